@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace kv {
+
+// A host without a display or an audio device. Its clock is the run's own: the timer events
+// the driver reports (55 ms each) and the game's sleeps. A sound "plays" for its wave's length
+// in that time, so declining while busy behaves as it would for a player and runs repeat.
+class HeadlessHost : public Host {
+ public:
+  void Repaint(const uint8_t* pixels, int width, int height, const uint32_t* palette,
+               bool paced) override;
+  void Minimise() override { ++minimiseCount_; }
+  void Terminate() override { terminated_ = true; }
+  void Sleep(int milliseconds) override { nowMs_ += milliseconds; }
+  uint32_t ClockSeed() override { return clockSeed_; }
+
+  void PrepareSound(int id, const uint8_t* wave, size_t length) override;
+  void ForgetSounds() override;
+  void StartSound(int id, bool loop) override;
+  void StopSound() override;
+  bool SoundPlaying() override;
+
+  // Driver side.
+  void AdvanceMs(int64_t ms) { nowMs_ += ms; }
+  int64_t NowMs() const { return nowMs_; }
+  void SetClockSeed(uint32_t seed) { clockSeed_ = seed; }
+  bool Terminated() const { return terminated_; }
+  int MinimiseCount() const { return minimiseCount_; }
+  int RepaintCount() const { return repaintCount_; }
+  int PacedRepaintCount() const { return pacedRepaintCount_; }
+  // The last picture shown, converted through its palette (0xRRGGBB per pixel).
+  const std::vector<uint32_t>& VisibleRgb() const { return visible_; }
+  int VisibleWidth() const { return visibleWidth_; }
+  int VisibleHeight() const { return visibleHeight_; }
+  int PlayingId() const { return playingId_; }
+
+ private:
+  int64_t nowMs_ = 0;
+  uint32_t clockSeed_ = 1;
+  bool terminated_ = false;
+  int minimiseCount_ = 0;
+  int repaintCount_ = 0;
+  int pacedRepaintCount_ = 0;
+  std::vector<uint32_t> visible_;
+  int visibleWidth_ = 0;
+  int visibleHeight_ = 0;
+  std::map<int, int64_t> durations_;
+  int playingId_ = -1;
+  bool looping_ = false;
+  int64_t startedMs_ = 0;
+};
+
+}  // namespace kv

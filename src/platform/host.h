@@ -1,0 +1,36 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+// What the game asks of the machine it runs on: showing a picture, the window's minimise and
+// the end of the program, one sound voice, sleeping, and a few facts about the system. The SDL
+// host serves a player; the headless host serves tests and the runner.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Shows a picture of palette indices (rows top to bottom) through a 256-entry RGB palette
+  // (0xRRGGBB). A paced repaint belongs to a series that must be seen one by one (a dissolve,
+  // the level intro): it waits for the display's next refresh.
+  virtual void Repaint(const uint8_t* pixels, int width, int height, const uint32_t* palette,
+                       bool paced) = 0;
+  virtual void Minimise() = 0;
+  // Ends the program's event loop once the current event has been handled.
+  virtual void Terminate() = 0;
+  virtual void Sleep(int milliseconds) = 0;
+  // Seed for the random generator at window creation (the clock in the real game).
+  virtual uint32_t ClockSeed() = 0;
+
+  // The one sound voice. Prepared sounds are decoded once; a started sound plays on its own
+  // while the game goes on; starting a sound replaces whatever the voice played.
+  virtual void PrepareSound(int id, const uint8_t* wave, size_t length) = 0;
+  virtual void ForgetSounds() = 0;
+  virtual void StartSound(int id, bool loop) = 0;
+  virtual void StopSound() = 0;
+  virtual bool SoundPlaying() = 0;
+};
+
+}  // namespace kv

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace kv {
+
+// The window's events as the game handles them, in game pixels and virtual-key codes. A host
+// delivers them on the main thread, never during a frame.
+class WindowEvents {
+ public:
+  virtual ~WindowEvents() = default;
+  virtual void FormKeyDown(int key) = 0;
+  virtual void FormKeyUp(int key) = 0;
+  virtual void ScreenMouseDown(int x, int y) = 0;
+  virtual void ScreenMouseMove(int x, int y) = 0;
+  virtual void ScreenMouseUp(int x, int y) = 0;
+  virtual void ThreadedTimer1Timer() = 0;
+  virtual void AppDeactivate() = 0;
+  // The window manager's close (or SIGTERM/SIGINT): handled like the close zone.
+  virtual void CloseRequested() = 0;
+  // True while the frame timer should deliver events.
+  virtual bool TimerEnabled() const = 0;
+};
+
+// The drag area of the borderless window: the name plate of the caption strip.
+inline bool InDragArea(int x, int y) { return x >= 425 && x <= 580 && y >= 0 && y <= 27; }
+
+}  // namespace kv

@@ -1,0 +1,36 @@
+#include "shell/init_game.h"
+
+#include "core/game_context.h"
+#include "graphics/dissolve.h"
+
+namespace kv {
+
+void InitialiseModules(GameContext& game) {
+  LoadSoundBank(game.sound, game.GameFolder);
+  LoadAssets(game.assets, game.GameFolder);
+  InitDissolveOrder(game.screen, game.random);
+}
+
+void InitGame(GameContext& game) {
+  PlayLooped(game.sound, 19);
+  game.MouseX = 0;
+  game.MouseY = 0;
+  game.MenuSelection = 1;
+  game.GameState = kStateTitle;
+  game.LevelTicks = 0;
+  game.FrameTicks = 0;
+  game.PanelTicks = 0;
+  for (Star& star : game.stars) {
+    star.ColourBase = 23;
+    star.Speed = game.random.Next(15) + 2;
+    star.X = game.random.Next(640);
+    star.Y = game.random.Next(400);
+  }
+  game.progress.Lives = 5;
+  game.progress.Level = 1;
+  game.progress.Score = 0;
+  game.progress.Bubbles = 0;
+  game.Paused = false;
+}
+
+}  // namespace kv

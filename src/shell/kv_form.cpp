@@ -1,0 +1,119 @@
+#include "shell/kv_form.h"
+
+#include "base/data_path.h"
+#include "platform/host.h"
+#include "shell/init_game.h"
+#include "shell/pause.h"
+#include "shell/run_frame.h"
+#include "shell/simple_screens.h"
+
+namespace kv {
+
+namespace {
+
+// The two pictures stored with the window: the title and the start page.
+void LoadWindowPicture(const std::filesystem::path& folder, const char* name, Bitmap& into) {
+  SpriteSheet picture;
+  LoadBackdrop(picture, ResolveGamePath(folder, name));
+  DrawSprite(picture, 1, into, picture.OffsetX, picture.OffsetY);
+}
+
+bool FrontEndScreen(int32_t state) { return state >= kStateMenu && state <= kStateStartPage; }
+
+}  // namespace
+
+TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder) : host_(host) {
+  game_.GameFolder = gameFolder;
+  AttachHost(game_, &host_);
+}
+
+TKVForm::~TKVForm() { FormDestroy(); }
+
+void TKVForm::StartProgram() {
+  InitialiseModules(game_);
+  FormCreate();
+  FormShow();
+  RepaintDrawTarget(game_.screen);
+}
+
+void TKVForm::FormCreate() {
+  Running = false;
+  game_.random.Seed(host_.ClockSeed());
+  LoadWindowPicture(game_.GameFolder, "DATA/Title.bg", game_.screen.ScreenBuffer);
+  LoadWindowPicture(game_.GameFolder, "DATA/Start.bg", game_.screen.EffectBuffer);
+  game_.keys.ClearKeys();
+  game_.screen.DrawTarget = &game_.screen.ScreenBuffer;
+  InitGame(game_);
+  MinimizePressed = false;
+  ClosePressed = false;
+}
+
+void TKVForm::FormDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  ReleaseSoundBank(game_.sound);
+  ReleaseAssets(game_.assets);
+}
+
+void TKVForm::StartFrameLoop() {
+  ShowStartPage(game_);
+  Running = true;
+  timerEnabled_ = true;
+}
+
+void TKVForm::FormKeyDown(int key) {
+  if (Running)
+    game_.keys.SetKeyDown(key);
+  else
+    StartFrameLoop();
+}
+
+void TKVForm::FormKeyUp(int key) {
+  if (IsHeldKey(key)) game_.keys.SetKeyUp(key);
+}
+
+void TKVForm::ScreenMouseMove(int x, int y) {
+  game_.MouseX = x;
+  game_.MouseY = y;
+}
+
+void TKVForm::ScreenMouseDown(int x, int y) {
+  if (InCloseZone(x, y)) {
+    ClosePressed = true;
+  } else if (InMinimiseZone(x, y)) {
+    MinimizePressed = true;
+  } else if (!Running) {
+    StartFrameLoop();
+  } else if (FrontEndScreen(game_.GameState) || game_.Paused) {
+    game_.keys.SetKeyDown(kKeySpace);
+  }
+}
+
+void TKVForm::ScreenMouseUp(int, int) {
+  if (MinimizePressed) {
+    MinimizePressed = false;
+    host_.Minimise();
+  } else if (ClosePressed) {
+    ClosePressed = false;
+    CloseProgram();
+  } else if (FrontEndScreen(game_.GameState)) {
+    game_.keys.ClearKeys();
+  }
+}
+
+void TKVForm::ThreadedTimer1Timer() {
+  if (!Running) return;
+  Running = false;
+  RunFrame(game_);
+  Running = true;
+}
+
+void TKVForm::AppDeactivate() { EnterPause(game_); }
+
+// A close from the window manager or a signal ends the program the way the close zone does,
+// so that a result typed during name entry is filed and saved rather than lost.
+void TKVForm::CloseRequested() { CloseProgram(); }
+
+void TKVForm::CloseProgram() { host_.Terminate(); }
+
+}  // namespace kv

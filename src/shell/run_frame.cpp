@@ -1,0 +1,30 @@
+#include "shell/run_frame.h"
+
+#include "core/game_context.h"
+#include "shell/pause.h"
+#include "shell/simple_screens.h"
+
+namespace kv {
+
+int AdvanceTick(int tick) { return tick + 1 > 65535 ? 0 : tick + 1; }
+
+void RunFrame(GameContext& game) {
+  if (PauseFrame(game)) return;
+  game.FrameTicks = AdvanceTick(game.FrameTicks);
+  game.LevelTicks = AdvanceTick(game.LevelTicks);
+  const int32_t startingState = game.GameState;
+  switch (game.GameState) {
+    case kStateStartPage:
+      StartPageFrame(game);
+      break;
+    case kStateStory:
+      StoryFrame(game);
+      break;
+    default:
+      break;
+  }
+  // A change of screen presents its own first picture.
+  if (game.GameState == startingState) RepaintDrawTarget(game.screen);
+}
+
+}  // namespace kv

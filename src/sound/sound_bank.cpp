@@ -1,0 +1,97 @@
+#include "sound/sound_bank.h"
+
+#include "base/bytes.h"
+#include "base/data_path.h"
+#include "base/file_bytes.h"
+#include "platform/host.h"
+
+namespace kv {
+
+void ReleaseSoundBank(SoundBank& bank) {
+  // Nothing may still be playing from memory that is about to go.
+  StopSound(bank);
+  if (bank.host != nullptr) bank.host->ForgetSounds();
+  for (SoundSlot& slot : bank.slots) {
+    slot.Data.clear();
+    slot.Data.shrink_to_fit();
+    slot.Length = 0;
+  }
+}
+
+void LoadSoundBank(SoundBank& bank, const std::filesystem::path& gameFolder) {
+  ReleaseSoundBank(bank);
+  const auto bytes = ReadFileBytes(ResolveGamePath(gameFolder, "data/one.sf"));
+  if (!bytes) return;
+  size_t at = 0;
+  for (int id = 0; id < kSoundSlots; ++id) {
+    if (bytes->size() - at < 4) break;
+    const int32_t length = ReadInt32LE(bytes->data() + at);
+    at += 4;
+    if (length < 0 || static_cast<size_t>(length) > bytes->size() - at) break;
+    SoundSlot& slot = bank.slots[id];
+    slot.Data.assign(bytes->begin() + static_cast<std::ptrdiff_t>(at),
+                     bytes->begin() + static_cast<std::ptrdiff_t>(at) + length);
+    slot.Length = length;
+    at += static_cast<size_t>(length);
+    if (length > 0 && bank.host != nullptr)
+      bank.host->PrepareSound(id, slot.Data.data(), slot.Data.size());
+  }
+}
+
+namespace {
+
+void Record(SoundBank& bank, const char* op, int id, bool played) {
+  if (bank.log != nullptr) bank.log->requests.push_back({bank.log->currentFrame, op, id, played});
+}
+
+bool SlotFilled(const SoundBank& bank, int id) {
+  return id >= 0 && id < kSoundSlots && bank.slots[id].Length > 0;
+}
+
+void StopVoice(SoundBank& bank) {
+  if (bank.host != nullptr) bank.host->StopSound();
+}
+
+// PlayEffect and PlayLooped: stop, start, and give the voice 10 ms to begin.
+void Interrupt(SoundBank& bank, const char* op, int id, bool loop) {
+  if (bank.SoundEnabled == 0) {
+    StopVoice(bank);
+    Record(bank, op, id, false);
+    return;
+  }
+  if (!SlotFilled(bank, id) || bank.host == nullptr) {
+    Record(bank, op, id, false);
+    return;
+  }
+  bank.host->StopSound();
+  bank.host->StartSound(id, loop);
+  bank.host->Sleep(10);
+  Record(bank, op, id, true);
+}
+
+}  // namespace
+
+void StopSound(SoundBank& bank) {
+  StopVoice(bank);
+  Record(bank, "StopSound", -1, false);
+}
+
+void PlayEffect(SoundBank& bank, int id) { Interrupt(bank, "PlayEffect", id, false); }
+
+void PlayLooped(SoundBank& bank, int id) { Interrupt(bank, "PlayLooped", id, true); }
+
+void PlayIfIdle(SoundBank& bank, int id) {
+  if (bank.SoundEnabled == 0) {
+    StopVoice(bank);
+    Record(bank, "PlayIfIdle", id, false);
+    return;
+  }
+  if (!SlotFilled(bank, id) || bank.host == nullptr || bank.host->SoundPlaying()) {
+    Record(bank, "PlayIfIdle", id, false);
+    return;
+  }
+  bank.host->StartSound(id, false);
+  Record(bank, "PlayIfIdle", id, true);
+}
+
+}  // namespace kv
