@@ -8,20 +8,13 @@ int GlyphFrame(const SpriteSheet& glyphs, char character) {
   if (c >= 'a' && c <= 'z') return c - 'a' + 1;
   if (c >= '0' && c <= '9') return c - '0' + 27;
   switch (c) {
-    case ' ':
-      return 37;
-    case '.':
-      return 38;
-    case ',':
-      return 39;
-    case '@':
-      return 40;
-    case '_':
-      return 41;
-    case '*':
-      return 42;
-    default:
-      return glyphs.FrameCount;
+    case ' ': return 37;
+    case '.': return 38;
+    case ',': return 39;
+    case '@': return 40;
+    case '_': return 41;
+    case '*': return 42;
+    default: return glyphs.FrameCount;
   }
 }
 
@@ -38,16 +31,10 @@ void DrawText(BitmapFont& font, int x, int y, std::string_view text, Bitmap& tar
   }
 }
 
-void DrawTextCentred(BitmapFont& font, int centreX, int y, std::string_view text, Bitmap& target) {
+void DrawTextCentred(BitmapFont& font, int centreX, int y, std::string_view text,
+                     Bitmap& target) {
   const int width = static_cast<int>(text.size()) * (font.Glyphs.FrameWidth + 1);
   DrawText(font, centreX - width / 2, y, text, target);
 }
-
-void LoadFont(BitmapFont& font, const std::filesystem::path& file) {
-  LoadSpriteSheet(font.Glyphs, file);
-  font.Glyphs.DrawMode = kDrawNormal;
-}
-
-void ReleaseFont(BitmapFont& font) { ReleaseSheet(font.Glyphs); }
 
 }  // namespace kv
