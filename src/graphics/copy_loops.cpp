@@ -27,8 +27,8 @@ inline void Put(uint8_t* line, int x, int y, uint8_t value) {
 }
 
 template <Write write, Squares squares>
-void Copy(const Bitmap& source, int srcX, int srcY, int width, int height, Bitmap& target, int dstX,
-          int dstY) {
+void Copy(const Bitmap& source, int srcX, int srcY, int width, int height, Bitmap& target,
+          int dstX, int dstY) {
   for (int row = 0; row < height; ++row) {
     const uint8_t* from = source.Row(srcY + row) + srcX;
     uint8_t* line = target.Row(dstY + row);
@@ -68,10 +68,11 @@ void SkipCopy(const Bitmap& source, int srcX, int srcY, int width, int height, B
 
 }  // namespace
 
-#define KV_DEFINE(name, impl, write, squares)                                                    \
-  void name(const Bitmap& source, int srcX, int srcY, int width, int height, Bitmap& target,     \
-            int dstX, int dstY) {                                                                \
-    impl<Write::write, Squares::squares>(source, srcX, srcY, width, height, target, dstX, dstY); \
+#define KV_DEFINE(name, impl, write, squares)                                                \
+  void name(const Bitmap& source, int srcX, int srcY, int width, int height, Bitmap& target, \
+            int dstX, int dstY) {                                                            \
+    impl<Write::write, Squares::squares>(source, srcX, srcY, width, height, target, dstX,    \
+                                         dstY);                                              \
   }
 
 KV_DEFINE(CopyBlock, Copy, kSource, kAll)
