@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 
 #include "base/bytes.h"
@@ -30,7 +31,10 @@ std::filesystem::path TempFolder::Write(const std::string& name,
                                         const std::vector<uint8_t>& bytes) const {
   const std::filesystem::path file = path_ / name;
   std::filesystem::create_directories(file.parent_path());
-  EXPECT_TRUE(WriteFileBytes(file, bytes)) << file;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  EXPECT_TRUE(out.good()) << file;
   return file;
 }
 
