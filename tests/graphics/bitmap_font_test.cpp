@@ -97,6 +97,10 @@ struct CentreCase {
   int Left;  // where the text starts when centred on x = 320
 };
 
+void PrintTo(const CentreCase& c, std::ostream* os) {
+  *os << c.Length << " glyphs of width " << c.GlyphWidth;
+}
+
 class Centring : public ::testing::TestWithParam<CentreCase> {};
 
 TEST_P(Centring, StartsHalfTheAdvanceWidthLeftOfTheCentre) {

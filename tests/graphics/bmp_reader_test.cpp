@@ -34,6 +34,8 @@ struct LayoutCase {
   BmpLayout Layout;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.Name; }
+
 class Layouts : public ::testing::TestWithParam<LayoutCase> {};
 
 // The headers and row orders other tools write all give the same picture, for widths on and
@@ -69,6 +71,8 @@ struct DamageCase {
   int Width;  // bytes written: 1, 2 or 4
   int64_t Value;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.Name; }
 
 std::vector<uint8_t> Damaged(std::vector<uint8_t> bytes, const DamageCase& c) {
   for (int i = 0; i < c.Width; ++i)

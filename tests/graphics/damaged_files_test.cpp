@@ -17,6 +17,10 @@ using testing::TempFolder;
 
 enum class Kind { kSprite, kBackdrop };
 
+void PrintTo(Kind kind, std::ostream* os) {
+  *os << (kind == Kind::kSprite ? "sprite" : "backdrop");
+}
+
 struct Fixture {
   Kind kind;
   std::vector<uint8_t> bytes;
@@ -111,6 +115,8 @@ struct Damage {
   int64_t At;
   int32_t Value;
 };
+
+void PrintTo(const Damage& c, std::ostream* os) { *os << c.Name; }
 
 class DamagedField : public ::testing::TestWithParam<std::tuple<Damage, Kind>> {};
 

@@ -1,6 +1,7 @@
 #include "graphics/sheet_fixtures.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <random>
@@ -17,7 +18,9 @@ TempFolder::TempFolder() {
   std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "kv";
   for (char& c : name)
     if (c == '/') c = '_';
-  path_ = std::filesystem::temp_directory_path() / ("kv_graphics_" + name);
+  // The process id keeps two runs of the tests on one machine apart.
+  path_ = std::filesystem::temp_directory_path() /
+          ("kv_graphics_" + std::to_string(getpid()) + "_" + name);
   std::filesystem::remove_all(path_);
   std::filesystem::create_directories(path_);
 }

@@ -58,6 +58,8 @@ struct SkipRowCase {
   bool Loads;
 };
 
+void PrintTo(const SkipRowCase& c, std::ostream* os) { *os << c.Name; }
+
 class SkipRows : public ::testing::TestWithParam<SkipRowCase> {};
 
 TEST_P(SkipRows, LoadOnlyWhenEveryRunStaysInTheRow) {
