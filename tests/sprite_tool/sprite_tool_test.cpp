@@ -88,7 +88,7 @@ SheetImage Sheet(int frameCount, int frameWidth, int frameHeight) {
   for (int y = 0; y < image.Picture.Height(); ++y)
     for (int x = 0; x < frameWidth; ++x)  // transparent runs of many lengths between colours
       image.Picture.Row(y)[x] =
-          (x * y + x) % 7 < 3 ? 0 : static_cast<uint8_t>(1 + (x + 5 * y) % 254);
+          (x * y + x) % 7 < 3 ? uint8_t{0} : static_cast<uint8_t>(1 + (x + 5 * y) % 254);
   return image;
 }
 
