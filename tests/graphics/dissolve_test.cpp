@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/headless_host.h"
@@ -105,19 +106,36 @@ TEST_F(DissolveTest, FirstRepaintShowsAQuarterPassAtEvenColumnsOfEvenRows) {
   EXPECT_EQ(changed, 16000);  // every pixel differs, so each of the first 16000 cells shows
 }
 
-TEST_F(DissolveTest, EighthRepaintShowsEveryEvenSquareNewAndEveryOddSquareOld) {
+// After each whole pass one more pixel of every 2 x 2 block is new, in the order top left,
+// bottom right (completing the even squares at the eighth repaint), bottom left, top right.
+struct PassCase {
+  int Repaint;                  // 1..16, four per pass
+  bool (*IsNew)(int x, int y);  // the pixels that must show the source by then
+};
+
+class DissolvePasses : public DissolveTest, public ::testing::WithParamInterface<PassCase> {};
+
+TEST_P(DissolvePasses, ShowExactlyTheFinishedPassesPixelsNew) {
   const std::vector<uint8_t> old = Pixels(target);
   Dissolve(screen, source, target);
   ASSERT_EQ(host.shown.size(), 16u);
-  const std::vector<uint8_t>& eighth = host.shown[7];
+  const std::vector<uint8_t>& shown = host.shown[GetParam().Repaint - 1];
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {
       const size_t i = static_cast<size_t>(y) * kScreenWidth + x;
-      const uint8_t expected = (x + y) % 2 == 0 ? source.Row(y)[x] : old[i];
-      ASSERT_EQ(eighth[i], expected) << "at " << x << ", " << y;
+      const uint8_t expected = GetParam().IsNew(x, y) ? source.Row(y)[x] : old[i];
+      ASSERT_EQ(shown[i], expected) << "at " << x << ", " << y;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Repaints, DissolvePasses,
+    ::testing::Values(PassCase{4, [](int x, int y) { return x % 2 == 0 && y % 2 == 0; }},
+                      PassCase{8, [](int x, int y) { return (x + y) % 2 == 0; }},
+                      PassCase{12, [](int x, int y) { return (x + y) % 2 == 0 || x % 2 == 0; }},
+                      PassCase{16, [](int, int) { return true; }}),
+    [](const auto& test) { return "After" + std::to_string(test.param.Repaint); });
 
 TEST_F(DissolveTest, OntoAnIdenticalPictureChangesNothingButStillRepaintsSixteenTimes) {
   target = source;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,12 +113,13 @@ TEST_F(FormTest, SecondKeyLeavesTheStartPageForTheMenuWithItsMusic) {
 // The arrows and X, D, Z, C are down only while held; every other key stays down after its
 // release until a screen clears the table.
 TEST_F(FormTest, HeldKeysAreReleasedAndOtherKeysStayLatched) {
+  const std::set<int> held = {37, 38, 39, 40, 67, 68, 88, 90};
   RunningIn(kStatePlay);
   for (int key = 1; key <= 255; ++key) {
     form.FormKeyDown(key);
     ASSERT_TRUE(keys().IsKeyDown(key)) << key;
     form.FormKeyUp(key);
-    EXPECT_EQ(keys().IsKeyDown(key), !IsHeldKey(key)) << key;
+    EXPECT_EQ(keys().IsKeyDown(key), held.count(key) == 0) << key;
     keys().ClearKeys();
   }
 }
@@ -249,6 +251,11 @@ TEST_P(Zones, NeverReachTheGame) {
   PressAndRelease();
   ExpectZoneActed();
   EXPECT_EQ(pressedSpace, GetParam().Where == Zone::kNone);
+  // The zone's press is spent: the next click is an ordinary one.
+  form.ScreenMouseDown(320, 200);
+  EXPECT_TRUE(keys().IsKeyDown(kKeySpace));
+  form.ScreenMouseUp(320, 200);
+  ExpectZoneActed();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -67,6 +67,14 @@ TEST_F(Playback, AnEffectInterruptsMusicAndGivesTheVoiceTenMilliseconds) {
   EXPECT_EQ(host.NowMs(), 20);
 }
 
+TEST_F(Playback, EverySoundOfTheFilePlays) {
+  for (int id = 1; id <= 20; ++id) {
+    if (id == kEmptySlot) continue;
+    PlayEffect(bank, id);
+    EXPECT_TRUE(Playing(id)) << id;
+  }
+}
+
 TEST_F(Playback, AnEffectInterruptsAnEffect) {
   PlayEffect(bank, kEffect);
   PlayEffect(bank, kFootstep);
