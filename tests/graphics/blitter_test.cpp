@@ -51,6 +51,8 @@ struct ClipCase {
   int Written;  // pixels of the 20 x 20 frame that land on the screen
 };
 
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << "at " << c.X << "," << c.Y; }
+
 class Clipping : public ::testing::TestWithParam<ClipCase> {};
 
 // Whatever the position, each frame pixel that lands on the screen is written where it lands
@@ -118,6 +120,8 @@ struct ModeCase {
   // Opaque drawing knows nothing of skip runs; the game draws only backdrops that way.
   bool ForSprites = true;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.Name; }
 
 class DrawModes : public ::testing::TestWithParam<ModeCase> {};
 
@@ -194,6 +198,8 @@ TEST(DrawSprite, SkipRunStartingLeftOfTheScreenIsStillSkipped) {
 struct ShadowCase {
   int X, Y;
 };
+
+void PrintTo(const ShadowCase& c, std::ostream* os) { *os << "at " << c.X << "," << c.Y; }
 
 class ShadowParity : public ::testing::TestWithParam<ShadowCase> {};
 

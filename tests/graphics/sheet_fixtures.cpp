@@ -1,7 +1,9 @@
 #include "graphics/sheet_fixtures.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <random>
 
 #include "base/bytes.h"
@@ -16,7 +18,9 @@ TempFolder::TempFolder() {
   std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "kv";
   for (char& c : name)
     if (c == '/') c = '_';
-  path_ = std::filesystem::temp_directory_path() / ("kv_graphics_" + name);
+  // The process id keeps two runs of the tests on one machine apart.
+  path_ = std::filesystem::temp_directory_path() /
+          ("kv_graphics_" + std::to_string(getpid()) + "_" + name);
   std::filesystem::remove_all(path_);
   std::filesystem::create_directories(path_);
 }
@@ -30,7 +34,10 @@ std::filesystem::path TempFolder::Write(const std::string& name,
                                         const std::vector<uint8_t>& bytes) const {
   const std::filesystem::path file = path_ / name;
   std::filesystem::create_directories(file.parent_path());
-  EXPECT_TRUE(WriteFileBytes(file, bytes)) << file;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  EXPECT_TRUE(out.good()) << file;
   return file;
 }
 
