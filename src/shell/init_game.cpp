@@ -1,6 +1,7 @@
 #include "shell/init_game.h"
 
 #include "core/game_context.h"
+#include "game/levels.h"
 #include "graphics/dissolve.h"
 
 namespace kv {
@@ -31,6 +32,7 @@ void InitGame(GameContext& game) {
   game.progress.Score = 0;
   game.progress.Bubbles = 0;
   game.Paused = false;
+  StartLevel(game);
 }
 
 }  // namespace kv

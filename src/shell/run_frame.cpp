@@ -1,6 +1,10 @@
 #include "shell/run_frame.h"
 
 #include "core/game_context.h"
+#include "game/level_intro.h"
+#include "game/movement.h"
+#include "game/playfield.h"
+#include "game/status_panel.h"
 #include "shell/pause.h"
 #include "shell/simple_screens.h"
 
@@ -19,6 +23,15 @@ void RunFrame(GameContext& game) {
       break;
     case kStateStory:
       StoryFrame(game);
+      break;
+    case kStatePlay:
+      DrawPlayfield(game);
+      GameStep(game);
+      DrawStatusPanel(game);
+      if (game.keys.IsKeyDown(kKeyE)) game.GameState = kStateMenu;
+      break;
+    case kStateLevelIntro:
+      LevelIntro(game);
       break;
     default:
       break;
