@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game_context.h"
+#include "game/levels.h"
 #include "platform/headless_host.h"
 #include "shell/run_frame.h"
 
@@ -73,6 +74,7 @@ class PauseTest : public ::testing::Test {
   PauseTest() {
     AttachHost(game, &host);
     game.random.Seed(2024);
+    StartLevel(game);  // play needs a level, as the window's creation provides
     game.GameState = kStatePlay;
     PaintBlocks(game.screen.ScreenBuffer);
   }

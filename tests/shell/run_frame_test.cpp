@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_context.h"
+#include "game/levels.h"
 #include "platform/headless_host.h"
 
 namespace kv {
@@ -31,6 +32,7 @@ class RunFrameTest : public ::testing::Test {
   RunFrameTest() {
     AttachHost(game, &host);
     game.sound.log = &log;
+    StartLevel(game);  // every screen finds a level, as the window's creation provides
   }
   HeadlessHost host;
   SoundLog log;
