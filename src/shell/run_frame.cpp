@@ -1,6 +1,9 @@
 #include "shell/run_frame.h"
 
 #include "core/game_context.h"
+#include "screens/best_players_screen.h"
+#include "screens/menu.h"
+#include "screens/name_entry.h"
 #include "shell/pause.h"
 #include "shell/simple_screens.h"
 
@@ -17,8 +20,17 @@ void RunFrame(GameContext& game) {
     case kStateStartPage:
       StartPageFrame(game);
       break;
+    case kStateNameEntry:
+      NameEntryFrame(game);
+      break;
     case kStateStory:
       StoryFrame(game);
+      break;
+    case kStateBestPlayers:
+      BestPlayersFrame(game);
+      break;
+    case kStateMenu:
+      MenuFrame(game);
       break;
     default:
       break;

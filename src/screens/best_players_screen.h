@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "persist/best_players.h"
+
+namespace kv {
+
+struct GameContext;
+
+// A visible row of the table: the rank digit, a space, the name in 15 places, a space and the
+// score right-aligned in the last 12 places (its last 12 digits). Always 30 characters.
+std::string BestPlayersRowText(int rank, const BestPlayerSlot& slot);
+
+// Enters the table of the nine best results: composed off-screen and dissolved in.
+void ShowBestPlayers(GameContext& game);
+// Blinks the entry just added, if any; any key returns to the menu.
+void BestPlayersFrame(GameContext& game);
+
+}  // namespace kv
