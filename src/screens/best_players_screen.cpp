@@ -22,10 +22,14 @@ int TextY(int rank) { return 30 * rank + 65; }
 // The first three places have colours of their own.
 BitmapFont& RowFont(GameContext& game, int rank) {
   switch (rank) {
-    case 1: return game.assets.fnt6SYB;
-    case 2: return game.assets.fnt6SCB;
-    case 3: return game.assets.fnt6SRB;
-    default: return game.assets.fnt6SWB;
+    case 1:
+      return game.assets.fnt6SYB;
+    case 2:
+      return game.assets.fnt6SCB;
+    case 3:
+      return game.assets.fnt6SRB;
+    default:
+      return game.assets.fnt6SWB;
   }
 }
 

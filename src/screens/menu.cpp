@@ -43,11 +43,16 @@ std::string_view ItemText(const GameContext& game, int item) {
 
 BitmapFont& ItemFont(AssetCatalogue& assets, int fontCode) {
   switch (fontCode) {
-    case 1: return assets.fnt6SGB;
-    case 2: return assets.fnt6SYB;
-    case 3: return assets.fnt6SRB;
-    case 4: return assets.fnt6SCB;
-    default: return assets.fnt6SWB;
+    case 1:
+      return assets.fnt6SGB;
+    case 2:
+      return assets.fnt6SYB;
+    case 3:
+      return assets.fnt6SRB;
+    case 4:
+      return assets.fnt6SCB;
+    default:
+      return assets.fnt6SWB;
   }
 }
 
@@ -209,8 +214,8 @@ void MenuFrame(GameContext& game) {
   for (int item = kMenuStart; item <= kMenuExit; ++item) {
     const MenuEntry& entry = Entry(item);
     if (item != game.MenuSelection) {
-      DrawTextCentred(ItemFont(game.assets, entry.fontCode), entry.x, entry.y,
-                      ItemText(game, item), target);
+      DrawTextCentred(ItemFont(game.assets, entry.fontCode), entry.x, entry.y, ItemText(game, item),
+                      target);
       continue;
     }
     DrawHighlightedItem(game, item, target);

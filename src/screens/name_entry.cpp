@@ -22,10 +22,10 @@ void ComposeNameEntry(GameContext& game, Bitmap& page) {
   const BestPlayerSlot& entry = game.bestPlayers.Slot(kBestPlayerSlots);
   DrawTextCentred(assets.fnt6SYB, 320, 120, "congratulation", page);
   DrawTextCentred(assets.fnt6SCB, 320, 140, "Your Result is", page);
-  DrawTextCentred(assets.fnt6SYB, 320, 160,
-                  "level " + std::to_string(entry.Level) + " with " + std::to_string(entry.Score) +
-                      " points",
-                  page);
+  DrawTextCentred(
+      assets.fnt6SYB, 320, 160,
+      "level " + std::to_string(entry.Level) + " with " + std::to_string(entry.Score) + " points",
+      page);
   DrawTextCentred(assets.fnt6SGB, 320, 180, "Enter Your Name Here", page);
   DrawTextCentred(assets.fnt6MWB, 320, 210, entry.Name, page);
 }
@@ -39,8 +39,7 @@ void Append(std::string& name, char c) {
 }  // namespace
 
 bool ResultQualifies(const GameContext& game) {
-  return game.progress.CheckpointScore > game.bestPlayers.Slot(9).Score &&
-         !game.progress.Homework;
+  return game.progress.CheckpointScore > game.bestPlayers.Slot(9).Score && !game.progress.Homework;
 }
 
 void ShowNameEntry(GameContext& game) {

@@ -1,6 +1,7 @@
 #include "shell/init_game.h"
 
 #include "core/game_context.h"
+#include "game/levels.h"
 #include "graphics/dissolve.h"
 #include "screens/best_players_store.h"
 
@@ -34,6 +35,7 @@ void InitGame(GameContext& game) {
   game.progress.Score = 0;
   game.progress.Bubbles = 0;
   game.Paused = false;
+  StartLevel(game);
 }
 
 }  // namespace kv

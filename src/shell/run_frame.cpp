@@ -1,9 +1,14 @@
 #include "shell/run_frame.h"
 
 #include "core/game_context.h"
+#include "game/level_intro.h"
+#include "game/movement.h"
+#include "game/playfield.h"
+#include "game/status_panel.h"
 #include "screens/best_players_screen.h"
 #include "screens/menu.h"
 #include "screens/name_entry.h"
+#include "shell/end_of_game.h"
 #include "shell/pause.h"
 #include "shell/simple_screens.h"
 
@@ -31,6 +36,17 @@ void RunFrame(GameContext& game) {
       break;
     case kStateMenu:
       MenuFrame(game);
+      break;
+    case kStatePlay:
+      DrawPlayfield(game);
+      GameStep(game);
+      DrawStatusPanel(game);
+      if (game.keys.IsKeyDown(kKeyE)) game.GameState = kStateMenu;
+      // The game has ended, by E or by its own rules.
+      if (game.GameState == kStateMenu) DecideEndOfGame(game);
+      break;
+    case kStateLevelIntro:
+      LevelIntro(game);
       break;
     default:
       break;

@@ -9,8 +9,10 @@ struct RowCase {
   const char* what;
   int rank;
   BestPlayerSlot slot;
-  const char* row;
+  std::string row;
 };
+
+std::string Spaces(int count) { return std::string(count, ' '); }
 
 class RowText : public ::testing::TestWithParam<RowCase> {};
 
@@ -22,19 +24,28 @@ TEST_P(RowText, IsThirtyCharactersWithNameAndRightAlignedScore) {
 
 INSTANTIATE_TEST_SUITE_P(
     BestPlayers, RowText,
-    ::testing::Values(
-        RowCase{"short", 1, {"Ann", 100000, 5}, "1 Ann                  100000"},
-        RowCase{"name_of_15", 9, {"ABCDEFGHIJKLMNO", 123456789012, 1},
-                "9 ABCDEFGHIJKLMNO 123456789012"},
-        RowCase{"score_of_13_digits", 2, {"x", 9876543210123, 1},
-                "2 x                876543210123"},
-        RowCase{"empty_name_zero", 4, {"", 0, 1}, "4                             0"},
-        RowCase{"negative", 5, {"neg", -42, 1}, "5 neg                       -42"}),
+    ::testing::Values(RowCase{"short", 1, {"Ann", 100000, 5}, "1 Ann" + Spaces(19) + "100000"},
+                      RowCase{"name_of_15",
+                              9,
+                              {"ABCDEFGHIJKLMNO", 123456789012, 1},
+                              "9 ABCDEFGHIJKLMNO 123456789012"},
+                      RowCase{"score_of_13_digits",
+                              2,
+                              {"x", 9876543210123, 1},
+                              "2 x" + Spaces(15) + "876543210123"},
+                      RowCase{"empty_name_zero", 4, {"", 0, 1}, "4" + Spaces(28) + "0"},
+                      RowCase{"negative", 5, {"neg", -42, 1}, "5 neg" + Spaces(22) + "-42"}),
     [](const auto& test) { return std::string(test.param.what); });
 
 using BestPlayersPage = FrontEnd;
 
 constexpr uint8_t kMark = 8;
+
+// A mark of 4 x 2 pixels at (x, y). The rows' shadows, drawn after the marks, darken the even
+// squares, so look at the odd one of its first two pixels.
+bool MarkAt(const Bitmap& page, int x, int y) {
+  return GetPixel(page, (x + y) % 2 == 1 ? x : x + 1, y) == kMark;
+}
 
 TEST_F(BestPlayersPage, RowsLevelsAndDigitGroupMarks) {
   BestPlayers& table = game_.bestPlayers;
@@ -56,31 +67,33 @@ TEST_F(BestPlayersPage, RowsLevelsAndDigitGroupMarks) {
     // The underline and the rank mark.
     EXPECT_EQ(GetPixel(page, 95, 30 * rank + 81), kMark);
     EXPECT_EQ(GetPixel(page, 544, 30 * rank + 81), kMark);
-    EXPECT_EQ(GetPixel(page, 110, 30 * rank + 79), kMark);
+    EXPECT_TRUE(MarkAt(page, 110, 30 * rank + 79)) << rank;
   }
   struct Marks {
     int rank;
     bool at498, at453, at408, at363;
   };
-  for (const Marks& m : {Marks{1, true, true, true, true}, Marks{2, true, true, false, false},
-                         Marks{3, true, false, false, false}, Marks{4, false, false, false, false}}) {
+  for (const Marks& m :
+       {Marks{1, true, true, true, true}, Marks{2, true, true, false, false},
+        Marks{3, true, false, false, false}, Marks{4, false, false, false, false}}) {
     const int y = 30 * m.rank + 80;
-    EXPECT_EQ(GetPixel(page, 498, y) == kMark, m.at498) << m.rank;
-    EXPECT_EQ(GetPixel(page, 453, y) == kMark, m.at453) << m.rank;
-    EXPECT_EQ(GetPixel(page, 408, y) == kMark, m.at408) << m.rank;
-    EXPECT_EQ(GetPixel(page, 363, y) == kMark, m.at363) << m.rank;
+    EXPECT_EQ(MarkAt(page, 498, y), m.at498) << m.rank;
+    EXPECT_EQ(MarkAt(page, 453, y), m.at453) << m.rank;
+    EXPECT_EQ(MarkAt(page, 408, y), m.at408) << m.rank;
+    EXPECT_EQ(MarkAt(page, 363, y), m.at363) << m.rank;
   }
 }
 
 TEST_F(BestPlayersPage, TheFirstThreeRowsHaveTheirOwnFonts) {
   AssetCatalogue& assets = game_.assets;
-  const std::pair<BitmapFont*, uint8_t> fonts[] = {
-      {&assets.fnt6SYB, 101}, {&assets.fnt6SCB, 102}, {&assets.fnt6SRB, 103}, {&assets.fnt6SWB, 104}};
+  const std::pair<BitmapFont*, uint8_t> fonts[] = {{&assets.fnt6SYB, 101},
+                                                   {&assets.fnt6SCB, 102},
+                                                   {&assets.fnt6SRB, 103},
+                                                   {&assets.fnt6SWB, 104}};
   for (const auto& [font, colour] : fonts) RecolourFont(*font, colour);
   ShowBestPlayers(game_);
-  for (const auto& [rank, colour] :
-       {std::pair{1, 101}, {2, 102}, {3, 103}, {4, 104}, {9, 104}}) {
-    EXPECT_EQ(GetPixel(Visible(), 96, 30 * rank + 66), colour) << rank;  // rank digit
+  for (const auto& [rank, colour] : {std::pair{1, 101}, {2, 102}, {3, 103}, {4, 104}, {9, 104}}) {
+    EXPECT_EQ(GetPixel(Visible(), 96, 30 * rank + 66), colour) << rank;   // rank digit
     EXPECT_EQ(GetPixel(Visible(), 583, 30 * rank + 66), colour) << rank;  // level
   }
 }

@@ -23,14 +23,14 @@ TEST_P(Qualifying, BeatsTheNinthPlaceOutsideHomework) {
   EXPECT_EQ(ResultQualifies(game_), GetParam().qualifies);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NameEntry, Qualifying,
-    ::testing::Values(QualifyCase{"equal_to_ninth", 20000, false, false},
-                      QualifyCase{"one_more", 20001, false, true},
-                      QualifyCase{"between_tenth_and_ninth", 15000, false, false},
-                      QualifyCase{"homework_never", 5000000, true, false},
-                      QualifyCase{"huge", INT64_MAX, false, true}),
-    [](const auto& test) { return std::string(test.param.what); });
+INSTANTIATE_TEST_SUITE_P(NameEntry, Qualifying,
+                         ::testing::Values(QualifyCase{"equal_to_ninth", 20000, false, false},
+                                           QualifyCase{"one_more", 20001, false, true},
+                                           QualifyCase{"between_tenth_and_ninth", 15000, false,
+                                                       false},
+                                           QualifyCase{"homework_never", 5000000, true, false},
+                                           QualifyCase{"huge", INT64_MAX, false, true}),
+                         [](const auto& test) { return std::string(test.param.what); });
 
 class NameEntry : public FrontEnd {
  protected:
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TypingCase{"letters_in_key_code_order", "", {'B', 'A'}, "AB"},
         TypingCase{"letters_then_digits_then_space", "x", {kKeySpace, '7', 'Q'}, "xQ7 "},
-        TypingCase{"backspace_after_the_letters", "ab", {kKeyBackspace, 'C'}, "abC"},
+        TypingCase{"backspace_after_the_letters", "ab", {kKeyBackspace, 'C'}, "ab"},
         TypingCase{"backspace_on_empty", "", {kKeyBackspace}, ""},
         TypingCase{"backspace", "Jo", {kKeyBackspace}, "J"},
         TypingCase{"sixteenth_refused", "ABCDEFGHIJKLMNO", {'P'}, "ABCDEFGHIJKLMNO"},

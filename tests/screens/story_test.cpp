@@ -14,12 +14,18 @@ TEST_F(Story, ShowsTheTitleAndTheTwelveLinesAsWritten) {
   EXPECT_FALSE(game_.keys.AnyKeyDown());
   // The test font reads letters back in lower case.
   const char* const lines[] = {
-      " here  we  are  back  to  bubbles world.", "this  time  they  wanted  to  explore  a",
-      "strange maze in the space. but something", "went wrong and they got lost in the maze",
-      " help  to our brave capitan john to save", "his friends.",
-      " you can show to john the  right way  by", "pressing arrow buttons.to play with your",
-      "left hand use d,x,z and c buttons.",       " there  are  99  levels to pass and nine",
-      "bubbles to save.",                         " good luck...",
+      " here  we  are  back  to  bubbles world.",
+      "this  time  they  wanted  to  explore  a",
+      "strange maze in the space. but something",
+      "went wrong and they got lost in the maze",
+      " help  to our brave capitan john to save",
+      "his friends.",
+      " you can show to john the  right way  by",
+      "pressing arrow buttons.to play with your",
+      "left hand use d,x,z and c buttons.",
+      " there  are  99  levels to pass and nine",
+      "bubbles to save.",
+      " good luck...",
   };
   for (int line = 0; line < 12; ++line) {
     const std::string expected = lines[line];

@@ -9,7 +9,7 @@ namespace kv {
 // Pictures made in code for screen tests. Every glyph of a test font is a solid block in a
 // colour equal to its frame number, so a text drawn on a picture can be read back from it.
 constexpr int kTestGlyphWidth = 14;  // an advance of 15, as the game's fonts have
-constexpr int kTestGlyphHeight = 16;
+constexpr int kTestGlyphHeight = 14;
 constexpr int kTestGlyphFrames = 43;  // the frames GlyphFrame names, and one for the rest
 
 inline void MakeSheet(SpriteSheet& sheet, int width, int height, int frames, uint16_t mode) {
@@ -41,10 +41,14 @@ inline char GlyphCharacter(uint8_t colour) {
   if (colour >= 1 && colour <= 26) return static_cast<char>('a' + colour - 1);
   if (colour >= 27 && colour <= 36) return static_cast<char>('0' + colour - 27);
   switch (colour) {
-    case 37: return ' ';
-    case 38: return '.';
-    case 39: return ',';
-    default: return '?';
+    case 37:
+      return ' ';
+    case 38:
+      return '.';
+    case 39:
+      return ',';
+    default:
+      return '?';
   }
 }
 

@@ -1,0 +1,116 @@
+#include "game/items.h"
+
+#include <algorithm>
+
+#include "core/game_context.h"
+#include "game/cell_codes.h"
+#include "game/cell_rules.h"
+#include "game/level_clock.h"
+#include "game/levels.h"
+#include "game/play_sounds.h"
+#include "game/playfield.h"
+#include "game/status_panel.h"
+#include "graphics/dissolve.h"
+
+namespace kv {
+
+void CollectItem(GameContext& game) {
+  GameProgress& progress = game.progress;
+  int32_t& item = game.grid.ItemLayer.At(game.player.ToCol, game.player.ToRow);
+  switch (item) {
+    case kHeart:
+      PlayEffect(game.sound, kSoundHeart);
+      progress.Lives = std::min(progress.Lives + 1, 10);
+      progress.Score += 1031;
+      break;
+    case kKey:
+      PlayEffect(game.sound, kSoundKey);
+      ToggleKeyBridges(game);
+      progress.Score += 1001;
+      break;
+    case kClock:
+      PlayEffect(game.sound, kSoundClock);
+      progress.Score += 7 * (TicksLeft(game) * 100 / TicksAllowed(game));
+      game.LevelTicks = 0;
+      break;
+    case kBubble:
+      PlayEffect(game.sound, kSoundBubble);
+      progress.Bubbles = std::min(progress.Bubbles + 1, 9);
+      progress.Score += progress.Level * 1111;
+      break;
+    case kTreasureA:
+      PlayEffect(game.sound, kSoundTreasureA);
+      progress.Score += 513;
+      break;
+    case kTreasureB:
+      PlayEffect(game.sound, kSoundTreasureB);
+      progress.Score += 617;
+      break;
+    default:
+      break;
+  }
+  if (item != kNoItem) {
+    progress.Score += 113 * item;
+    item = kNoItem;
+  }
+}
+
+void LoseLife(GameContext& game) {
+  GameProgress& progress = game.progress;
+  progress.Lives -= 1;
+  if (progress.Lives < 0) {
+    game.GameState = kStateMenu;
+    return;
+  }
+  progress.Score = progress.CheckpointScore;
+  progress.Level = static_cast<int32_t>(progress.CheckpointLevel);
+  StartLevel(game);
+  DrawStatusPanel(game);
+  {
+    ComposeOffScreen offScreen(game.screen);
+    DrawPlayfield(game);
+    DrawStatusPanel(game);
+  }
+  DissolveToScreen(game.screen);
+}
+
+void CompleteLevel(GameContext& game) {
+  GameProgress& progress = game.progress;
+  progress.Score += progress.Level * 113;
+  progress.Score += 7 * (TicksLeft(game) * 89 / TicksAllowed(game));
+  progress.Score += progress.Lives * 1031;
+  SaveOutgoingLevel(game);
+  progress.Level += 1;
+  if (progress.Level > game.grid.LevelCount || progress.Homework) {
+    progress.CheckpointScore = progress.Score;
+    progress.CheckpointLevel = progress.Level;
+    game.GameState = kStateMenu;
+    return;
+  }
+  StartLevel(game);
+  Player& player = game.player;
+  player.ToCol = player.FromCol;
+  player.ToRow = player.FromRow;
+  player.Step = 0;
+  player.Frame = 1;
+  player.Motion = kAppearing;
+  player.LastDirection = kNoDirection;
+}
+
+void TimeOut(GameContext& game) {
+  Layer& floor = game.grid.FloorLayer;
+  Layer& items = game.grid.ItemLayer;
+  const Player& player = game.player;
+  for (int column = 1; column <= kGridSize; ++column) {
+    for (int row = 1; row <= kGridSize; ++row) {
+      int32_t& code = floor.At(column, row);
+      if (code != kExit && code != kHole && code != kKeyGap) code = kCrumblingFloor;
+      if (code != kExit) items.At(column, row) = kNoItem;
+      if ((column == player.FromCol && row == player.FromRow) ||
+          (column == player.ToCol && row == player.ToRow))
+        items.At(column, row) = kNoItem;
+    }
+  }
+}
+
+}  // namespace kv

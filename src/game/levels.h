@@ -1,0 +1,16 @@
+#pragma once
+
+namespace kv {
+
+struct GameContext;
+
+// Copies the level GameProgress.Level names (brought into 1..11 first) from the built-in table
+// into the LevelGrid, finds its start cell and starts its clock from 0.
+void LoadLevel(GameContext& game);
+// Prepares the current level for play: checkpoint, load, homework's missing bubbles, the
+// level's plain-floor tile, and the player appearing on the start cell.
+void StartLevel(GameContext& game);
+// Enters the level intro and keeps the maze being left for it to slide away.
+void SaveOutgoingLevel(GameContext& game);
+
+}  // namespace kv

@@ -1,0 +1,163 @@
+#include "game/playfield.h"
+
+#include "core/game_context.h"
+#include "game/cell_codes.h"
+#include "game/play_sounds.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kBubbleTileFrame = 22;
+
+// Restarts a star that has left the screen on the left or the top edge.
+void RestartStar(Star& star, Random& random) {
+  star.ColourBase = 23;
+  star.Speed = random.Next(15) + 2;
+  if (random.Next(2) != 0) {
+    star.X = 0;
+    star.Y = random.Next(400);
+  } else {
+    star.X = random.Next(640);
+    star.Y = 0;
+  }
+}
+
+void DrawItem(GameContext& game, int column, int row, int offset, int32_t item) {
+  AssetCatalogue& assets = game.assets;
+  Bitmap& target = *game.screen.DrawTarget;
+  const int hx = assets.heart.OffsetX;
+  const int hy = assets.heart.OffsetY;
+  const int x = 32 * (column + row);
+  const int y = 16 * (row - column) + offset;
+  // Neighbouring items of one kind animate out of step.
+  const int phase = 10 * column + row + game.FrameTicks;
+  switch (item) {
+    case kHeart:
+      DrawSprite(assets.heart, phase % 6 + 1, target, hx + x - 352, hy + y + 16);
+      break;
+    case kKey:
+      DrawSprite(assets.key, phase % 10 + 1, target, hx + x - 361, hy + y + 19);
+      break;
+    case kClock:
+      DrawSprite(assets.clsm, phase % 12 + 1, target, assets.clsm.OffsetX + x - 352,
+                 assets.clsm.OffsetY + y + 15);
+      break;
+    case kBubble: {
+      DrawSprite(assets.sh, 2, target, hx + x - 410, hy + y - 17);
+      // The captive bubble's picture follows how many have been rescued already.
+      int frame = 1 + 2 * game.progress.Bubbles;
+      if (game.random.Next(100) == 0) frame += 1;
+      DrawSprite(assets.cbxxx, frame, target, hx + x - 371, hy + y - 35);
+      break;
+    }
+    case kTreasureA:
+      DrawSprite(assets.treas10, phase % 16 + 1, target, hx + x - 353, hy + y + 18);
+      break;
+    case kTreasureB:
+      DrawSprite(assets.treas11r, phase % 16 + 1, target, hx + x - 353, hy + y + 13);
+      break;
+    default:  // nothing, or the start marker, which is never seen
+      break;
+  }
+}
+
+}  // namespace
+
+void DrawPlayfield(GameContext& game) {
+  const SpriteSheet& backdrop = game.assets.field9;
+  DrawSprite(backdrop, 1, *game.screen.DrawTarget, backdrop.OffsetX, backdrop.OffsetY);
+  for (int index = 1; index <= kStarCount; ++index) MoveStar(game, index);
+  DrawGrid(game, 0, game.grid.FloorLayer, game.grid.ItemLayer);
+}
+
+void MoveStar(GameContext& game, int index) {
+  Star& star = game.stars[index - 1];
+  if (game.GameState == kStateLevelIntro) {
+    star.Y += star.Speed / 5;
+  } else {
+    star.X += 2 * (star.Speed / 2);
+    star.Y += star.Speed / 2;
+  }
+  if (star.Y >= 400 || star.X > 640) RestartStar(star, game.random);
+  if (star.X <= 0 || star.Y <= 0) return;
+  Bitmap& target = *game.screen.DrawTarget;
+  // Only the dark blues of the sky take a star.
+  const uint8_t sky = GetPixel(target, star.X, star.Y);
+  if (sky >= 112 && sky <= 117)
+    PutPixel(target, star.X, star.Y, static_cast<uint8_t>(star.ColourBase + star.Speed / 2));
+}
+
+void DrawGrid(GameContext& game, int offset, const Layer& floor, const Layer& items) {
+  Player& player = game.player;
+  player.Sink = 0;
+  // Heading for or standing on dark floor puts out the other dark floor tiles.
+  const bool darkRoom =
+      game.GameState == kStatePlay && floor.At(player.ToCol, player.ToRow) == kDarkFloor;
+  Bitmap& target = *game.screen.DrawTarget;
+  for (int column = kGridSize; column >= 1; --column) {
+    for (int row = 1; row <= kGridSize; ++row) {
+      const int32_t code = floor.At(column, row);
+      const int32_t item = items.At(column, row);
+      const bool isTarget = column == player.ToCol && row == player.ToRow;
+      if (!(darkRoom && code == kDarkFloor && !isTarget)) {
+        int frame = game.TileFrames[code];
+        if (item == kBubble) frame = kBubbleTileFrame;
+        if (column == player.FromCol && row == player.FromRow && player.Step <= 1 &&
+            code == kJumpPad) {
+          frame -= 1;
+          player.Sink = 2;
+        }
+        int dy = 0;
+        if (offset == 0 && code == kCrumblingFloor && game.random.Next(20) == 0) dy = 1;
+        if (code == kKeyBridge) dy = -2;
+        DrawSprite(game.assets.brk09, frame, target, 32 * (column + row) - 64,
+                   16 * (row - column) + 202 + offset + dy);
+      }
+      DrawItem(game, column, row, offset, item);
+    }
+  }
+}
+
+void PlacePlayerSprite(GameContext& game) {
+  Player& player = game.player;
+  const SpriteSheet& figure = game.assets.cbw;
+  player.ScreenX = 32 * (player.FromCol + player.FromRow) - figure.OffsetX - 109;
+  player.ScreenY = 16 * (player.FromRow - player.FromCol) - figure.OffsetY + 134;
+}
+
+void DrawPlayer(GameContext& game, int frame, int x, int y) {
+  const Player& player = game.player;
+  y += player.Sink;
+  if (player.Motion == kJumping) {
+    if (player.Step == 1) PlayEffect(game.sound, kSoundJump);
+    // The arc of a jump over its four steps.
+    switch (player.Step) {
+      case 1:
+      case 4:
+        y -= 2;
+        break;
+      case 2:
+      case 3:
+        y -= 4;
+        break;
+      default:
+        break;
+    }
+  }
+  if (frame >= 5 && frame <= 12) {
+    // Every tick of walking offers one of three footsteps.
+    if (game.random.Next(2) == 0)
+      PlayIfIdle(game.sound, kSoundFootstep);
+    else if (game.random.Next(2) == 0)
+      PlayIfIdle(game.sound, kSoundChange);
+    else
+      PlayIfIdle(game.sound, kSoundRotate);
+  }
+  const AssetCatalogue& assets = game.assets;
+  Bitmap& target = *game.screen.DrawTarget;
+  DrawSprite(assets.sh, frame, target, x + assets.sh.OffsetX - 1, y + assets.sh.OffsetY);
+  DrawSprite(assets.cbw, frame, target, x + assets.cbw.OffsetX - 1, y + assets.cbw.OffsetY);
+}
+
+}  // namespace kv

@@ -1,0 +1,55 @@
+#include "game/start_game.h"
+
+#include "core/game_context.h"
+#include "game/levels.h"
+#include "game/playfield.h"
+#include "graphics/dissolve.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int32_t kCrackLevelItem = 2;
+
+}  // namespace
+
+void StartGame(GameContext& game) {
+  if (game.MenuSelection == kCrackLevelItem)
+    StartGameAt(game, game.ChosenLevel, /*homework=*/true);
+  else
+    StartGameAt(game, 1, /*homework=*/false);
+}
+
+void StartGameAt(GameContext& game, int32_t firstLevel, bool homework) {
+  // An empty maze is what the first intro slides away.
+  game.grid.FloorLayer.Fill(0);
+  game.grid.ItemLayer.Fill(0);
+  GameProgress& progress = game.progress;
+  progress.Homework = homework;
+  progress.Level = firstLevel - 1;
+  progress.Score = 0;
+  progress.Bubbles = 0;
+  progress.Lives = 5;
+  SaveOutgoingLevel(game);
+  progress.Level += 1;
+  StartLevel(game);
+  Player& player = game.player;
+  player.ToCol = player.FromCol;
+  player.ToRow = player.FromRow;
+  player.Step = 0;
+  player.Frame = 1;
+  player.Motion = kAppearing;
+  player.LastDirection = 0;
+  {
+    ComposeOffScreen offScreen(game.screen);
+    Bitmap& target = *game.screen.DrawTarget;
+    const AssetCatalogue& assets = game.assets;
+    DrawSprite(assets.field9, 1, target, assets.field9.OffsetX, assets.field9.OffsetY);
+    for (int index = 1; index <= kStarCount; ++index) MoveStar(game, index);
+    DrawSprite(assets.fm6, 1, target, assets.fm6.OffsetX, assets.fm6.OffsetY);
+  }
+  DissolveToScreen(game.screen);
+  StopSound(game.sound);
+}
+
+}  // namespace kv

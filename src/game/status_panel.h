@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kv {
+
+struct GameContext;
+
+// The panel: score (or "homework"), level number, clock bar and time, hearts, rescued
+// bubbles and the keyboard hint. Also keeps homework's score at 0, runs the time-out while
+// the time is up and keeps Lives within 0..10.
+void DrawStatusPanel(GameContext& game);
+
+}  // namespace kv
