@@ -58,8 +58,7 @@ TEST_F(BestPlayersPage, RowsLevelsAndDigitGroupMarks) {
   const Bitmap& page = Visible();
   EXPECT_EQ(ReadText(page, 125, 40, 12), "best players");
   for (int rank = 1; rank <= 9; ++rank) {
-    std::string expected = BestPlayersRowText(rank, table.Slot(rank));
-    for (char& c : expected) c = static_cast<char>(std::tolower(c));
+    const std::string expected = Lower(BestPlayersRowText(rank, table.Slot(rank)));
     const int y = 30 * rank + 65;
     EXPECT_EQ(ReadText(page, 95, y, 30), expected) << rank;
     const std::string level = std::to_string(table.Slot(rank).Level);

@@ -53,6 +53,12 @@ class FrontEnd : public ::testing::Test {
     std::fill(glyphs.Pixels(), glyphs.Pixels() + glyphs.Width() * glyphs.Height(), colour);
   }
 
+  // Texts read back from the test fonts come in lower case.
+  static std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  }
+
   // The play requests for the sound made since the last look.
   std::vector<SoundRequest> TakeSoundRequests() {
     std::vector<SoundRequest> requests;
