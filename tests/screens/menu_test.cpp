@@ -27,8 +27,8 @@ class Menu : public FrontEnd {
 TEST_F(Menu, ShowMenuDrawsEveryItemInItsFontWithoutHighlight) {
   EXPECT_EQ(game_.GameState, kStateMenu);
   EXPECT_EQ(game_.NewEntryRank, 0);
-  const std::pair<int, const char*> items[] = {{95, "start"},  {135, "crack level"},
-                                               {175, "story"}, {215, "winners"},
+  const std::pair<int, const char*> items[] = {{95, "start"},      {135, "crack level"},
+                                               {175, "story"},     {215, "winners"},
                                                {255, "sound off"}, {295, "exit"}};
   for (const auto& [y, text] : items)
     EXPECT_EQ(ReadCentredText(Visible(), 320, y, static_cast<int>(strlen(text))), text);
@@ -107,8 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, MenuPointer,
                                            PointerCase{"right_of_band", 540, 215, kMenuStart},
                                            PointerCase{"between_bands", 320, 205, kMenuStart},
                                            PointerCase{"gap_below_story", 320, 200, kMenuStart},
-                                           PointerCase{"story_bottom_edge", 320, 199,
-                                                       kMenuStory},
+                                           PointerCase{"story_bottom_edge", 320, 199, kMenuStory},
                                            PointerCase{"below_exit", 320, 320, kMenuStart}),
                          [](const auto& test) { return std::string(test.param.what); });
 

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "base/bytes.h"
+
+namespace kv {
+
+// Sprite (.cnz) and backdrop (.bg) files are an 8-bit BMP followed by a 20-byte trailer of five
+// little-endian 32-bit values, found from the end of the file.
+constexpr std::size_t kSheetTrailerSize = 20;
+
+// In a sprite picture a 255 starts a skipped run: the next two bytes of the row hold a
+// little-endian count n and the next column examined is the marker's column + n + 1.
+constexpr uint8_t kSkipMarker = 255;
+constexpr int kMaxSkipCount = 0xFFFF;
+
+// Placement offsets are screen positions; a larger one in a file is damage.
+constexpr int32_t kMaxSheetOffset = 32768;
+
+struct SheetTrailer {
+  int32_t FrameCount = 0;
+  int32_t FrameWidth = 0;
+  int32_t FrameHeight = 0;
+  int32_t OffsetX = 0;
+  int32_t OffsetY = 0;
+};
+
+inline SheetTrailer ReadSheetTrailer(const uint8_t* p) {
+  return {ReadInt32LE(p), ReadInt32LE(p + 4), ReadInt32LE(p + 8), ReadInt32LE(p + 12),
+          ReadInt32LE(p + 16)};
+}
+
+inline void AppendSheetTrailer(std::vector<uint8_t>& bytes, const SheetTrailer& trailer) {
+  const std::size_t at = bytes.size();
+  bytes.resize(at + kSheetTrailerSize);
+  const int32_t values[] = {trailer.FrameCount, trailer.FrameWidth, trailer.FrameHeight,
+                            trailer.OffsetX, trailer.OffsetY};
+  for (std::size_t i = 0; i < 5; ++i) WriteInt32LE(bytes.data() + at + 4 * i, values[i]);
+}
+
+}  // namespace kv

@@ -1,0 +1,113 @@
+#include "tools/runner/runner.h"
+
+#include <fstream>
+#include <memory>
+
+#include "platform/headless_host.h"
+#include "shell/kv_form.h"
+#include "tools/runner/png_shot.h"
+#include "tools/runner/state_json.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kFramePeriodMs = 55;
+
+bool WriteState(const std::filesystem::path& file, TKVForm& form, const HeadlessHost& host) {
+  std::ofstream out(file);
+  WriteStateJson(out, form, host);
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+// Delivers one event; false with a message when it cannot be carried out.
+bool Deliver(const ScriptEvent& event, TKVForm& form, HeadlessHost& host, std::string& error) {
+  using Kind = ScriptEvent::Kind;
+  switch (event.kind) {
+    case Kind::kDown:
+    case Kind::kRepeat:
+      form.FormKeyDown(event.key);
+      break;
+    case Kind::kUp:
+      form.FormKeyUp(event.key);
+      break;
+    case Kind::kPress:
+      form.FormKeyDown(event.key);
+      form.FormKeyUp(event.key);
+      break;
+    case Kind::kMove:
+      form.ScreenMouseMove(event.x, event.y);
+      break;
+    case Kind::kMouseDown:
+      form.ScreenMouseDown(event.x, event.y);
+      break;
+    case Kind::kMouseUp:
+      form.ScreenMouseUp(event.x, event.y);
+      break;
+    case Kind::kClick:
+    case Kind::kRightClick:
+      form.ScreenMouseDown(event.x, event.y);
+      form.ScreenMouseUp(event.x, event.y);
+      break;
+    case Kind::kFocusLost:
+      form.AppDeactivate();
+      break;
+    case Kind::kClose:
+      form.CloseRequested();
+      break;
+    case Kind::kShot:
+      if (!WriteRgbPng(event.file, host.VisibleRgb(), host.VisibleWidth(), host.VisibleHeight())) {
+        error = "cannot write " + event.file;
+        return false;
+      }
+      break;
+    case Kind::kState:
+      if (!WriteState(event.file, form, host)) {
+        error = "cannot write " + event.file;
+        return false;
+      }
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
+RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
+  RunResult result;
+  HeadlessHost host;
+  host.SetClockSeed(options.seed);
+  SoundLog log;
+  auto form = std::make_unique<TKVForm>(host, options.gameFolder);
+  form->Game().sound.log = &log;
+  form->StartProgram();
+
+  const int64_t lastEventFrame = script.events.empty() ? 0 : script.events.back().frame;
+  const int64_t frames = options.frames.value_or(lastEventFrame + 1);
+  size_t next = 0;
+  for (int64_t frame = 0;; ++frame) {
+    log.currentFrame = frame;
+    for (; next < script.events.size() && script.events[next].frame == frame; ++next) {
+      if (host.Terminated()) break;
+      if (!Deliver(script.events[next], *form, host, result.error)) {
+        result.ok = false;
+        result.error = "line " + std::to_string(script.events[next].line) + ": " + result.error;
+        return result;
+      }
+    }
+    if (host.Terminated() || frame >= frames) break;
+    log.currentFrame = frame + 1;
+    host.AdvanceMs(kFramePeriodMs);
+    if (form->TimerEnabled()) form->ThreadedTimer1Timer();
+    result.framesRun = frame + 1;
+  }
+  form->FormDestroy();
+  if (options.finalState && !WriteState(*options.finalState, *form, host)) {
+    result.ok = false;
+    result.error = "cannot write " + options.finalState->string();
+  }
+  return result;
+}
+
+}  // namespace kv

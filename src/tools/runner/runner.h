@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "tools/runner/script.h"
+
+namespace kv {
+
+struct RunOptions {
+  std::filesystem::path gameFolder = ".";
+  uint32_t seed = 1;
+  std::optional<int64_t> frames;  // timer periods in all; default one past the last event
+  std::optional<std::filesystem::path> finalState;
+};
+
+struct RunResult {
+  bool ok = true;
+  std::string error;
+  int64_t framesRun = 0;  // timer periods that passed
+};
+
+// Plays a script against the game with a headless host: the same shell and frames as the
+// real window, 55 ms of the run's own time per timer period. The timer is off until the first
+// key press or click, as in the game; its periods still pass.
+RunResult RunScript(const RunOptions& options, const ParsedScript& script);
+
+}  // namespace kv

@@ -1,0 +1,70 @@
+// korvane2-run: plays a script of timed input events against the game without a window.
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "tools/runner/runner.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: korvane2-run [--data DIR] [--seed N] [--frames N] [--state FILE] SCRIPT|-\n";
+
+bool ParseNumber(std::string_view text, int64_t& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "korvane2-run: %s\n", message.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kv::RunOptions options;
+  std::string scriptName;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    int64_t number = 0;
+    if (arg == "--data" && hasValue) {
+      options.gameFolder = argv[++i];
+    } else if (arg == "--seed" && hasValue) {
+      if (!ParseNumber(argv[++i], number) || number < 0 || number > 0xFFFFFFFFLL)
+        return Fail("--seed takes a whole number from 0 to 4294967295");
+      options.seed = static_cast<uint32_t>(number);
+    } else if (arg == "--frames" && hasValue) {
+      if (!ParseNumber(argv[++i], number) || number < 0)
+        return Fail("--frames takes a whole number from 0 on");
+      options.frames = number;
+    } else if (arg == "--state" && hasValue) {
+      options.finalState = argv[++i];
+    } else if (scriptName.empty() && (arg == "-" || arg.substr(0, 1) != "-")) {
+      scriptName = arg;
+    } else {
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
+  }
+  if (scriptName.empty()) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  kv::ParsedScript script;
+  if (scriptName == "-") {
+    script = kv::ParseScript(std::cin);
+  } else {
+    std::ifstream in(scriptName);
+    if (!in) return Fail("cannot read " + scriptName);
+    script = kv::ParseScript(in);
+  }
+  if (!script.error.empty()) return Fail(scriptName + ": " + script.error);
+  const kv::RunResult result = kv::RunScript(options, script);
+  if (!result.ok) return Fail(scriptName + ": " + result.error);
+  return 0;
+}

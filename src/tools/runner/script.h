@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+// One line of a runner script: an event delivered after `frame` timer periods have run.
+struct ScriptEvent {
+  enum class Kind {
+    kDown,
+    kUp,
+    kRepeat,
+    kPress,
+    kMove,
+    kMouseDown,
+    kMouseUp,
+    kClick,
+    kRightClick,
+    kFocusLost,
+    kClose,
+    kShot,
+    kState,
+  };
+  int64_t frame = 0;
+  Kind kind = Kind::kDown;
+  int key = 0;
+  int x = 0;
+  int y = 0;
+  std::string file;
+  int line = 0;
+};
+
+struct ParsedScript {
+  std::vector<ScriptEvent> events;  // in file order
+  std::string error;                // "line N: ..." for the first bad line
+};
+
+// Reads "FRAME EVENT [ARGS]" lines; '#' starts a comment. Frames must not go backwards.
+ParsedScript ParseScript(std::istream& in);
+// A key name (Left, Right, Up, Down, Space, Enter, Backspace, Escape, A-Z, 0-9, any case) or
+// a decimal virtual-key code 1..255; 0 when it is neither.
+int ParseKeyName(const std::string& name);
+
+}  // namespace kv

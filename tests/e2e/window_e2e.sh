@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The real game in a real window under Xvfb: the title shows, a key dissolves in the start page
+# (pixel for pixel what the headless runner draws), and the close zone ends the program.
+set -euo pipefail
+build="${KV_BUILD_DIR:?}"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=""
+for n in $(seq 90 120); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY="$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+
+# What the headless runner shows for the same inputs is the reference.
+cat >"$work/reference.txt" <<'SCRIPT'
+0 shot title.png
+0 press Space
+1 shot start.png
+SCRIPT
+(cd "$work" && "$build/bin/korvane2-run" --data "$build/game" reference.txt)
+
+cd "$build/game"
+SDL_AUDIODRIVER=dummy ./korvane2 --scale 1 >"$work/game.log" 2>&1 &
+game=$!
+pids+=($game)
+window=""
+for _ in $(seq 100); do
+  window="$(xdotool search --name '^Korvane2$' 2>/dev/null | head -n 1 || true)"
+  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "the window did not appear"; cat "$work/game.log"; exit 1; }
+sleep 0.5
+
+same_picture() {  # shot reference
+  local diff
+  diff="$(compare -metric AE "$1" "$2" null: 2>&1 || true)"
+  [ "$diff" = "0" ] || { echo "$1 differs from $2 in $diff pixels"; return 1; }
+}
+
+geometry="$(xwininfo -id "$window")"
+width="$(awk '/Width:/ {print $2}' <<<"$geometry")"
+height="$(awk '/Height:/ {print $2}' <<<"$geometry")"
+[ "$width" = 640 ] && [ "$height" = 400 ] || { echo "window is ${width}x$height"; exit 1; }
+import -window "$window" "$work/window-title.png"
+same_picture "$work/window-title.png" "$work/title.png"
+
+xdotool key --window "$window" space
+sleep 1.5
+import -window "$window" "$work/window-start.png"
+same_picture "$work/window-start.png" "$work/start.png"
+
+# Press in the close zone, release: the program ends.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 625)) $((Y + 12)) mousedown 1 mouseup 1
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game" 2>/dev/null; then echo "the game did not end"; exit 1; fi
+wait "$game"
+echo "window test passed"

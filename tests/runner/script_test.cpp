@@ -1,0 +1,73 @@
+#include "tools/runner/script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace kv {
+namespace {
+
+ParsedScript Parse(const std::string& text) {
+  std::istringstream in(text);
+  return ParseScript(in);
+}
+
+TEST(RunnerScript, EventsWithTheirArguments) {
+  const ParsedScript script = Parse(
+      "# a comment line\n"
+      "0 press Space   # trailing comment\n"
+      "\n"
+      "3 down left\n"
+      "3 up 37\n"
+      "5 click 620 10\n"
+      "7 shot out.png\n"
+      "9 focuslost\n");
+  ASSERT_EQ(script.error, "");
+  ASSERT_EQ(script.events.size(), 6u);
+  EXPECT_EQ(script.events[0].kind, ScriptEvent::Kind::kPress);
+  EXPECT_EQ(script.events[0].key, 32);
+  EXPECT_EQ(script.events[1].frame, 3);
+  EXPECT_EQ(script.events[1].key, 37);
+  EXPECT_EQ(script.events[2].key, 37);
+  EXPECT_EQ(script.events[3].x, 620);
+  EXPECT_EQ(script.events[3].y, 10);
+  EXPECT_EQ(script.events[4].file, "out.png");
+  EXPECT_EQ(script.events[5].kind, ScriptEvent::Kind::kFocusLost);
+  EXPECT_EQ(script.events[5].line, 8);
+}
+
+TEST(RunnerScript, KeyNames) {
+  const struct {
+    const char* name;
+    int code;
+  } cases[] = {{"Left", 37}, {"RIGHT", 39}, {"up", 38},   {"Down", 40},      {"Space", 32},
+               {"Enter", 13}, {"Backspace", 8}, {"Escape", 27}, {"a", 65},   {"Z", 90},
+               {"0", 48},    {"9", 57},     {"255", 255}, {"1", 49},        {"256", 0},
+               {"-3", 0},    {"F1", 0},     {"", 0}};
+  for (const auto& c : cases) EXPECT_EQ(ParseKeyName(c.name), c.code) << c.name;
+}
+
+TEST(RunnerScript, ABadLineStopsWithItsNumber) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"0 press Space\n1 jump\n", "line 2: unknown event 'jump'"},
+      {"x press Space\n", "line 1: the frame must be a whole number from 0 on"},
+      {"-1 press Space\n", "line 1: the frame must be a whole number from 0 on"},
+      {"5 press Space\n4 press Space\n", "line 2: frames must not go backwards"},
+      {"0 press Hyper\n", "line 1: unknown key 'Hyper'"},
+      {"0 click 10\n", "line 1: wrong number of arguments for click"},
+      {"0 move 1 y\n", "line 1: a point needs two whole numbers"},
+      {"0\n", "line 1: an event is missing"},
+      {"0 close now\n", "line 1: wrong number of arguments for close"},
+  };
+  for (const auto& c : cases) {
+    const ParsedScript script = Parse(c.text);
+    EXPECT_EQ(script.error, c.error) << c.text;
+    EXPECT_TRUE(script.events.empty());
+  }
+}
+
+}  // namespace
+}  // namespace kv
