@@ -1,0 +1,104 @@
+#include "tools/runner/runner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ParsedScript Parse(const std::string& text) {
+  std::istringstream in(text);
+  ParsedScript script = ParseScript(in);
+  EXPECT_EQ(script.error, "");
+  return script;
+}
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("kv-runner-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    // The built game folder, when there is one, so that the pictures are real.
+    if (const char* build = std::getenv("KV_BUILD_DIR")) gameFolder_ = fs::path(build) / "game";
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  RunResult Run(const std::string& text, uint32_t seed) {
+    RunOptions options;
+    options.gameFolder = gameFolder_;
+    options.seed = seed;
+    return RunScript(options, Parse(text));
+  }
+
+  fs::path folder_;
+  fs::path gameFolder_ = ".";
+};
+
+TEST_F(RunnerTest, TheSameScriptAndSeedGiveTheSameStateAndPictures) {
+  auto script = [&](const std::string& tag) {
+    const std::string base = (folder_ / tag).string();
+    return "0 press Space\n"
+           "1 shot " + base + "-start.png\n"
+           "3 press A\n"
+           "4 shot " + base + "-next.png\n"
+           "9 state " + base + ".json\n";
+  };
+  ASSERT_TRUE(Run(script("one"), 7).ok);
+  ASSERT_TRUE(Run(script("two"), 7).ok);
+  for (const char* suffix : {"-start.png", "-next.png", ".json"}) {
+    const std::string one = ReadAll(folder_ / (std::string("one") + suffix));
+    EXPECT_FALSE(one.empty()) << suffix;
+    EXPECT_EQ(one, ReadAll(folder_ / (std::string("two") + suffix))) << suffix;
+  }
+}
+
+TEST_F(RunnerTest, TimerPeriodsPassBeforeTheFirstInputWithoutFrames) {
+  const fs::path state = folder_ / "state.json";
+  const RunResult result = Run("10 state " + state.string() + "\n", 1);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.framesRun, 11);  // one past the last event by default
+  const std::string json = ReadAll(state);
+  EXPECT_NE(json.find("\"GameState\": -1"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"FrameTicks\": 0"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"Running\": false"), std::string::npos) << json;
+}
+
+TEST_F(RunnerTest, FramesRunOncePerPeriodAfterTheFirstKey) {
+  const fs::path state = folder_ / "state.json";
+  const RunResult result = Run("2 press Space\n7 state " + state.string() + "\n", 1);
+  ASSERT_TRUE(result.ok) << result.error;
+  const std::string json = ReadAll(state);
+  EXPECT_NE(json.find("\"GameState\": 6"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"FrameTicks\": 5"), std::string::npos) << json;
+}
+
+TEST_F(RunnerTest, ACloseEndsTheRun) {
+  const RunResult result = Run("0 press Space\n3 close\n50 press Space\n", 1);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.framesRun, 3);
+}
+
+TEST_F(RunnerTest, AnEventThatCannotBeCarriedOutNamesItsLine) {
+  const RunResult result = Run("0 press Space\n1 shot /nonexistent-folder/x.png\n", 1);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, "line 2: cannot write /nonexistent-folder/x.png");
+}
+
+}  // namespace
+}  // namespace kv
