@@ -87,4 +87,12 @@ JsonWriter& JsonWriter::Null(std::string_view key) {
   return *this;
 }
 
+JsonWriter& JsonWriter::IntRow(std::string_view key, std::span<const int32_t> values) {
+  Key(key);
+  out_ << '[';
+  for (size_t i = 0; i < values.size(); ++i) out_ << (i == 0 ? "" : ", ") << values[i];
+  out_ << ']';
+  return *this;
+}
+
 }  // namespace kv

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <ostream>
+#include <span>
 #include <string_view>
 
 namespace kv {
@@ -17,6 +18,8 @@ class JsonWriter {
   JsonWriter& Bool(std::string_view key, bool value);
   JsonWriter& String(std::string_view key, std::string_view value);
   JsonWriter& Null(std::string_view key);
+  // A short array of numbers on one line, such as one row of a maze.
+  JsonWriter& IntRow(std::string_view key, std::span<const int32_t> values);
 
  private:
   void Key(std::string_view key);

@@ -6,6 +6,7 @@
 #include "platform/headless_host.h"
 #include "shell/kv_form.h"
 #include "tools/runner/png_shot.h"
+#include "tools/runner/start_level.h"
 #include "tools/runner/state_json.h"
 
 namespace kv {
@@ -84,6 +85,7 @@ RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
   auto form = std::make_unique<TKVForm>(host, options.gameFolder);
   form->Game().sound.log = &log;
   form->StartProgram();
+  if (options.startLevel) BeginGameOnLevel(*form, *options.startLevel);
 
   const int64_t lastEventFrame = script.events.empty() ? 0 : script.events.back().frame;
   const int64_t frames = options.frames.value_or(lastEventFrame + 1);

@@ -14,6 +14,7 @@ struct RunOptions {
   uint32_t seed = 1;
   std::optional<int64_t> frames;  // timer periods in all; default one past the last event
   std::optional<std::filesystem::path> finalState;
+  std::optional<int32_t> startLevel;  // begin a normal game on this level (1..11) at once
 };
 
 struct RunResult {

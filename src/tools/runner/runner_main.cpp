@@ -11,7 +11,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: korvane2-run [--data DIR] [--seed N] [--frames N] [--state FILE] SCRIPT|-\n";
+    "usage: korvane2-run [--data DIR] [--seed N] [--frames N] [--start-level N] [--state FILE] "
+    "SCRIPT|-\n";
 
 bool ParseNumber(std::string_view text, int64_t& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
       if (!ParseNumber(argv[++i], number) || number < 0)
         return Fail("--frames takes a whole number from 0 on");
       options.frames = number;
+    } else if (arg == "--start-level" && hasValue) {
+      if (!ParseNumber(argv[++i], number) || number < 1 || number > 11)
+        return Fail("--start-level takes a level from 1 to 11");
+      options.startLevel = static_cast<int32_t>(number);
     } else if (arg == "--state" && hasValue) {
       options.finalState = argv[++i];
     } else if (scriptName.empty() && (arg == "-" || arg.substr(0, 1) != "-")) {

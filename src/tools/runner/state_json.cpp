@@ -1,5 +1,7 @@
 #include "tools/runner/state_json.h"
 
+#include <array>
+
 #include "platform/headless_host.h"
 #include "shell/kv_form.h"
 #include "tools/runner/json_writer.h"
@@ -21,6 +23,59 @@ void WriteSounds(JsonWriter& json, const SoundLog* log) {
     }
   }
   json.EndArray();
+}
+
+void WriteLayer(JsonWriter& json, std::string_view key, const Layer& layer) {
+  json.BeginArray(key);
+  for (int row = 1; row <= kGridSize; ++row) {
+    std::array<int32_t, kGridSize> codes{};
+    for (int column = 1; column <= kGridSize; ++column) codes[column - 1] = layer.At(column, row);
+    json.IntRow({}, codes);
+  }
+  json.EndArray();
+}
+
+void WriteGameProgress(JsonWriter& json, const GameProgress& progress) {
+  json.BeginObject("GameProgress")
+      .Int("Score", progress.Score)
+      .Int("Level", progress.Level)
+      .Int("Lives", progress.Lives)
+      .Int("Bubbles", progress.Bubbles)
+      .Bool("Homework", progress.Homework)
+      .Int("CheckpointScore", progress.CheckpointScore)
+      .Int("CheckpointLevel", progress.CheckpointLevel)
+      .EndObject();
+}
+
+// The maze as played, rows 1 to 10 of columns 1 to 10.
+void WriteLevelGrid(JsonWriter& json, const LevelGrid& grid) {
+  const std::array<int32_t, 2> startCell = {grid.StartCol, grid.StartRow};
+  json.BeginObject("LevelGrid")
+      .String("LevelName", grid.LevelName)
+      .Int("FloorStyle", grid.FloorStyle)
+      .Int("TimeLimit", grid.TimeLimit)
+      .IntRow("StartCell", startCell)
+      .Int("LevelCount", grid.LevelCount);
+  WriteLayer(json, "FloorLayer", grid.FloorLayer);
+  WriteLayer(json, "ItemLayer", grid.ItemLayer);
+  json.EndObject();
+}
+
+void WritePlayer(JsonWriter& json, const Player& player) {
+  json.BeginObject("Player")
+      .Int("FromCol", player.FromCol)
+      .Int("FromRow", player.FromRow)
+      .Int("ToCol", player.ToCol)
+      .Int("ToRow", player.ToRow)
+      .Int("ScreenX", player.ScreenX)
+      .Int("ScreenY", player.ScreenY)
+      .Int("Sink", player.Sink)
+      .Int("Frame", player.Frame)
+      .Int("Direction", player.Direction)
+      .Int("LastDirection", player.LastDirection)
+      .Int("Step", player.Step)
+      .Int("Motion", player.Motion)
+      .EndObject();
 }
 
 void WriteBestPlayers(JsonWriter& json, const BestPlayers& table) {
@@ -54,6 +109,9 @@ void WriteStateJson(std::ostream& out, TKVForm& form, const HeadlessHost& host) 
       .Int("MenuSelection", game.MenuSelection)
       .Int("ChosenLevel", game.ChosenLevel)
       .Int("NewEntryRank", game.NewEntryRank);
+  WriteGameProgress(json, game.progress);
+  WriteLevelGrid(json, game.grid);
+  WritePlayer(json, game.player);
   WriteBestPlayers(json, game.bestPlayers);
   WriteSounds(json, game.sound.log);
   json.EndObject();
