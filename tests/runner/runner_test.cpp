@@ -62,10 +62,15 @@ TEST_F(RunnerTest, TheSameScriptAndSeedGiveTheSameStateAndPictures) {
   auto script = [&](const std::string& tag) {
     const std::string base = (folder_ / tag).string();
     return "0 press Space\n"
-           "1 shot " + base + "-start.png\n"
+           "1 shot " +
+           base +
+           "-start.png\n"
            "3 press A\n"
-           "4 shot " + base + "-next.png\n"
-           "9 state " + base + ".json\n";
+           "4 shot " +
+           base +
+           "-next.png\n"
+           "9 state " +
+           base + ".json\n";
   };
   ASSERT_TRUE(Run(script("one"), 7).ok);
   ASSERT_TRUE(Run(script("two"), 7).ok);
