@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/game_context.h"
+#include "game/decimal_text.h"
 #include "graphics/dissolve.h"
 #include "persist/best_players_file.h"
 #include "screens/menu.h"
@@ -13,7 +14,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kRowLength = 30;
 constexpr size_t kScoreDigits = 12;
 constexpr uint8_t kLineColour = 8;
 
@@ -53,15 +53,15 @@ void DrawRowMarks(int rank, int64_t score, Bitmap& page) {
 
 }  // namespace
 
-std::string BestPlayersRowText(int rank, const BestPlayerSlot& slot) {
-  std::string row(kRowLength, ' ');
-  row[0] = static_cast<char>('0' + rank);
-  const std::string name = slot.Name.substr(0, kMaxNameLength);
-  std::copy(name.begin(), name.end(), row.begin() + 2);
-  std::string score = std::to_string(slot.Score);
-  if (score.size() > kScoreDigits) score.erase(0, score.size() - kScoreDigits);
-  std::copy(score.begin(), score.end(), row.end() - static_cast<std::ptrdiff_t>(score.size()));
-  return row;
+BestPlayersRow::BestPlayersRow(int rank, const BestPlayerSlot& slot) {
+  chars_.fill(' ');
+  chars_[0] = static_cast<char>('0' + rank);
+  const size_t nameLength = std::min(slot.Name.size(), kMaxNameLength);
+  std::copy_n(slot.Name.begin(), nameLength, chars_.begin() + 2);
+  const DecimalText digits(slot.Score);
+  std::string_view score = digits.View();
+  if (score.size() > kScoreDigits) score.remove_prefix(score.size() - kScoreDigits);
+  std::copy(score.begin(), score.end(), chars_.end() - static_cast<std::ptrdiff_t>(score.size()));
 }
 
 void ShowBestPlayers(GameContext& game) {
@@ -70,15 +70,15 @@ void ShowBestPlayers(GameContext& game) {
   DrawPageTitle(game, page, "Best Players");
   for (int rank = 1; rank <= 9; ++rank) {
     const BestPlayerSlot& slot = game.bestPlayers.Slot(rank);
-    const std::string row = BestPlayersRowText(rank, slot);
+    const BestPlayersRow row(rank, slot);
     DrawRowMarks(rank, slot.Score, page);
-    DrawShadowCentred(game, 324, TextY(rank) + 2, row, page);
-    DrawTextCentred(RowFont(game, rank), 320, TextY(rank), row, page);
+    DrawShadowCentred(game, 324, TextY(rank) + 2, row.View(), page);
+    DrawTextCentred(RowFont(game, rank), 320, TextY(rank), row.View(), page);
   }
   for (int rank = 1; rank <= 9; ++rank) {
-    const std::string level = std::to_string(game.bestPlayers.Slot(rank).Level);
-    DrawShadowCentred(game, 594, TextY(rank) + 2, level, page);
-    DrawTextCentred(RowFont(game, rank), 590, TextY(rank), level, page);
+    const DecimalText level(game.bestPlayers.Slot(rank).Level);
+    DrawShadowCentred(game, 594, TextY(rank) + 2, level.View(), page);
+    DrawTextCentred(RowFont(game, rank), 590, TextY(rank), level.View(), page);
   }
   DissolveToScreen(game.screen);
   game.keys.ClearKeys();
@@ -91,9 +91,10 @@ void BestPlayersFrame(GameContext& game) {
     const bool dimmed = (game.FrameTicks / 8) % 2 == 1;
     const BestPlayerSlot& slot = game.bestPlayers.Slot(rank);
     Bitmap& target = *game.screen.DrawTarget;
-    const std::string row = BestPlayersRowText(rank, slot);
-    const std::string level = std::to_string(slot.Level);
-    for (const auto& [centreX, text] : {std::pair<int, std::string_view>{320, row}, {590, level}}) {
+    const BestPlayersRow row(rank, slot);
+    const DecimalText level(slot.Level);
+    for (const auto& [centreX, text] :
+         {std::pair<int, std::string_view>{320, row.View()}, {590, level.View()}}) {
       if (dimmed)
         DrawShadowCentred(game, centreX, TextY(rank), text, target);
       else

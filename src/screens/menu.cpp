@@ -1,10 +1,10 @@
 #include "screens/menu.h"
 
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "core/game_context.h"
+#include "game/decimal_text.h"
 #include "game/levels.h"
 #include "game/playfield.h"
 #include "game/start_game.h"
@@ -119,12 +119,12 @@ void DrawCrackLevel(GameContext& game, Bitmap& target) {
   BitmapFont& font = game.assets.fnt6MWB;
   const int right = font.LastX + font.LastWidth;
   const int y = Entry(kMenuCrackLevel).y;
-  const std::string number = std::to_string(game.ChosenLevel);
+  const DecimalText number(game.ChosenLevel);
   {
     ScopedDrawMode shadow(font.Glyphs, kDrawShadow);
-    DrawText(font, right + 26, y - 2, number, target);
+    DrawText(font, right + 26, y - 2, number.View(), target);
   }
-  DrawText(font, right + 20, y - 5, number, target);
+  DrawText(font, right + 20, y - 5, number.View(), target);
 
   game.progress.Level = game.ChosenLevel;
   game.progress.Homework = true;

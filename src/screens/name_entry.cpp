@@ -1,8 +1,10 @@
 #include "screens/name_entry.h"
 
-#include <string>
+#include <array>
+#include <string_view>
 
 #include "core/game_context.h"
+#include "game/decimal_text.h"
 #include "graphics/dissolve.h"
 #include "persist/best_players_file.h"
 #include "screens/best_players_screen.h"
@@ -14,6 +16,28 @@ namespace kv {
 namespace {
 
 constexpr uint8_t kBoxColour = 7;
+
+// "level L with S points", put together in place: the page is redrawn every frame.
+class ResultLine {
+ public:
+  explicit ResultLine(const BestPlayerSlot& entry) {
+    const DecimalText level(entry.Level);
+    const DecimalText score(entry.Score);
+    for (std::string_view part :
+         {std::string_view("level "), level.View(), std::string_view(" with "), score.View(),
+          std::string_view(" points")})
+      Append(part);
+  }
+  std::string_view View() const { return {chars_.data(), length_}; }
+
+ private:
+  void Append(std::string_view part) {
+    std::copy(part.begin(), part.end(), chars_.begin() + static_cast<std::ptrdiff_t>(length_));
+    length_ += part.size();
+  }
+  std::array<char, 64> chars_{};  // two numbers of at most 20 characters and 18 of words
+  size_t length_ = 0;
+};
 
 // Everything but the input box, which the frame draws after the cursor.
 void ComposeNameEntry(GameContext& game, Bitmap& page) {

@@ -17,9 +17,9 @@ std::string Spaces(int count) { return std::string(count, ' '); }
 class RowText : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(RowText, IsThirtyCharactersWithNameAndRightAlignedScore) {
-  const std::string row = BestPlayersRowText(GetParam().rank, GetParam().slot);
-  EXPECT_EQ(row, GetParam().row);
-  EXPECT_EQ(row.size(), 30u);
+  const BestPlayersRow row(GetParam().rank, GetParam().slot);
+  EXPECT_EQ(row.View(), GetParam().row);
+  EXPECT_EQ(row.View().size(), 30u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,7 +58,7 @@ TEST_F(BestPlayersPage, RowsLevelsAndDigitGroupMarks) {
   const Bitmap& page = Visible();
   EXPECT_EQ(ReadText(page, 125, 40, 12), "best players");
   for (int rank = 1; rank <= 9; ++rank) {
-    const std::string expected = Lower(BestPlayersRowText(rank, table.Slot(rank)));
+    const std::string expected = Lower(std::string(BestPlayersRow(rank, table.Slot(rank)).View()));
     const int y = 30 * rank + 65;
     EXPECT_EQ(ReadText(page, 95, y, 30), expected) << rank;
     const std::string level = std::to_string(table.Slot(rank).Level);
