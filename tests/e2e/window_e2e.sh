@@ -62,6 +62,25 @@ sleep 1.5
 import -window "$window" "$work/window-start.png"
 same_picture "$work/window-start.png" "$work/start.png"
 
+# The name plate drags the window; the top edge left of it does not.
+drag() {  # from-x from-y by
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + $1)) $((Y + $2)) mousedown 1 sleep 0.3 \
+    mousemove $((X + $1 - $3 / 2)) $((Y + $2 + $3 / 2)) sleep 0.3 \
+    mousemove $((X + $1 - $3)) $((Y + $2 + $3)) sleep 0.3 mouseup 1
+  sleep 0.5
+}
+eval "$(xdotool getwindowgeometry --shell "$window")"
+before="$X,$Y"
+drag 500 10 100
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X,$Y" = "$((${before%,*} - 100)),$((${before#*,} + 100))" ] ||
+  { echo "dragging the name plate moved the window from $before to $X,$Y"; exit 1; }
+before="$X,$Y"
+drag 300 10 100
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X,$Y" = "$before" ] || { echo "a press left of the name plate moved the window"; exit 1; }
+
 # Press in the close zone, release: the program ends.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 625)) $((Y + 12)) mousedown 1 mouseup 1
