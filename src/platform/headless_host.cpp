@@ -40,4 +40,8 @@ bool HeadlessHost::SoundPlaying() {
   return playingId_ >= 0;
 }
 
+SystemFacts HeadlessHost::GetSystemFacts() {
+  return injectedFacts_ ? *injectedFacts_ : ReadLinuxSystemFacts(gameFolder_);
+}
+
 }  // namespace kv

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/host.h"
@@ -24,6 +26,8 @@ class HeadlessHost : public Host {
   void StartSound(int id, bool loop) override;
   void StopSound() override;
   bool SoundPlaying() override;
+  // The injected facts if a test set some, else this machine's facts for the game folder.
+  SystemFacts GetSystemFacts() override;
 
   // Driver side.
   void AdvanceMs(int64_t ms) { nowMs_ += ms; }
@@ -38,6 +42,9 @@ class HeadlessHost : public Host {
   int VisibleWidth() const { return visibleWidth_; }
   int VisibleHeight() const { return visibleHeight_; }
   int PlayingId() const { return playingId_; }
+  // The folder whose machine facts are reported (the current directory until set).
+  void SetGameFolder(const std::filesystem::path& folder) { gameFolder_ = folder; }
+  void SetSystemFacts(const SystemFacts& facts) { injectedFacts_ = facts; }
 
  private:
   int64_t nowMs_ = 0;
@@ -53,6 +60,8 @@ class HeadlessHost : public Host {
   int playingId_ = -1;
   bool looping_ = false;
   int64_t startedMs_ = 0;
+  std::filesystem::path gameFolder_ = ".";
+  std::optional<SystemFacts> injectedFacts_;
 };
 
 }  // namespace kv

@@ -40,10 +40,10 @@ TEST(RunnerScript, KeyNames) {
   const struct {
     const char* name;
     int code;
-  } cases[] = {{"Left", 37}, {"RIGHT", 39}, {"up", 38},   {"Down", 40},      {"Space", 32},
-               {"Enter", 13}, {"Backspace", 8}, {"Escape", 27}, {"a", 65},   {"Z", 90},
-               {"0", 48},    {"9", 57},     {"255", 255}, {"1", 49},        {"256", 0},
-               {"-3", 0},    {"F1", 0},     {"", 0}};
+  } cases[] = {{"Left", 37},  {"RIGHT", 39},    {"up", 38},     {"Down", 40}, {"Space", 32},
+               {"Enter", 13}, {"Backspace", 8}, {"Escape", 27}, {"a", 65},    {"Z", 90},
+               {"0", 48},     {"9", 57},        {"255", 255},   {"1", 49},    {"256", 0},
+               {"-3", 0},     {"F1", 0},        {"", 0}};
   for (const auto& c : cases) EXPECT_EQ(ParseKeyName(c.name), c.code) << c.name;
 }
 

@@ -77,15 +77,16 @@ struct ChangeCase {
 class ChangedState : public RunFrameTest, public ::testing::WithParamInterface<ChangeCase> {};
 
 // Any key leaves the start page and the story for the menu; the frame that changes the screen
-// does not repaint (the new screen presents its own first picture).
+// does not repaint: the new screen presents its own first picture through its dissolve.
 TEST_P(ChangedState, IsNotRepaintedByTheFrame) {
   game.GameState = GetParam().State;
   game.keys.SetKeyDown(kKeyA);
   RunFrame(game);
   EXPECT_EQ(game.GameState, kStateMenu);
   EXPECT_FALSE(game.keys.AnyKeyDown());
-  EXPECT_EQ(host.RepaintCount(), 0);
-  EXPECT_EQ(game.screen.Repaints, 0);
+  // Only the menu's dissolve shows pictures: 16 paced ones, none from the frame itself.
+  EXPECT_EQ(host.PacedRepaintCount(), 16);
+  EXPECT_EQ(host.RepaintCount(), 16);
   if (GetParam().StartsMenuMusic) {
     ASSERT_EQ(log.requests.size(), 1u);
     EXPECT_STREQ(log.requests[0].op, "PlayLooped");

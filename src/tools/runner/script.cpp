@@ -51,8 +51,8 @@ int ParseKeyName(const std::string& name) {
   static const struct {
     const char* name;
     int code;
-  } kNames[] = {{"left", kKeyLeft},         {"right", kKeyRight},   {"up", kKeyUp},
-                {"down", kKeyDown},         {"space", kKeySpace},   {"enter", kKeyEnter},
+  } kNames[] = {{"left", kKeyLeft},           {"right", kKeyRight},  {"up", kKeyUp},
+                {"down", kKeyDown},           {"space", kKeySpace},  {"enter", kKeyEnter},
                 {"backspace", kKeyBackspace}, {"escape", kKeyEscape}};
   for (const auto& entry : kNames)
     if (lower == entry.name) return entry.code;
