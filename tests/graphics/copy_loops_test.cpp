@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct LoopCase {
   Squares Where;   // target squares written, by the target's x + y
   bool Shadow;     // writes 0 instead of the source value
 };
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.Name; }
 
 const LoopCase kLoops[] = {
     {"CopyBlock", CopyBlock, false, Squares::kAll, false},

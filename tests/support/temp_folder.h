@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,9 @@ class GameFolder {
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    path_ = std::filesystem::temp_directory_path() / ("kv_game_" + name + suffix);
+    // The process id keeps two runs of the tests on one machine apart.
+    path_ = std::filesystem::temp_directory_path() /
+            ("kv_game_" + std::to_string(getpid()) + "_" + name + suffix);
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
