@@ -38,28 +38,23 @@ bool DecodeRle8(std::span<const uint8_t> data, Bitmap& picture) {
     if (count > 0) {  // a run of one value
       for (int k = 0; k < count; ++k) put(x + k, storedRow, value);
       x += count;
-      continue;
+    } else if (value == 0) {  // end of row
+      x = 0;
+      ++storedRow;
+    } else if (value == 1) {  // end of picture
+      return true;
+    } else if (value == 2) {  // move right and up
+      if (i + 2 > data.size()) return false;
+      x += data[i];
+      storedRow += data[i + 1];
+      i += 2;
+    } else {  // `value` literal bytes, padded to an even count
+      if (i + value > data.size()) return false;
+      for (int k = 0; k < value; ++k) put(x + k, storedRow, data[i + k]);
+      x += value;
+      i += value + (value & 1u);
     }
-    switch (value) {
-      case 0:  // end of row
-        x = 0;
-        ++storedRow;
-        break;
-      case 1:  // end of picture
-        return true;
-      case 2:  // move right and up
-        if (i + 2 > data.size()) return false;
-        x += data[i];
-        storedRow += data[i + 1];
-        i += 2;
-        break;
-      default:  // value literal bytes, padded to an even count
-        if (i + value > data.size()) return false;
-        for (int k = 0; k < value; ++k) put(x + k, storedRow, data[i + k]);
-        x += value;
-        i += value + (value & 1u);
-        break;
-    }
+    // Keeps the position within the picture's rows, so that it can never grow without bound.
     if (storedRow > height || x > stride) return false;
   }
   return false;

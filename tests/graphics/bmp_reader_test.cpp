@@ -139,6 +139,13 @@ TEST(ReadBmp8, DecodesRunLengthCodedRows) {
                                                    7, 7, 7, 1, 2}));
   for (std::size_t size = 14 + 40; size < bytes.size(); ++size)
     EXPECT_FALSE(ReadBmp8(std::span(bytes).first(size))) << "cut at " << size;
+  // Runs far past a row's padding, or rows past the picture's top, are damage.
+  for (const std::vector<uint8_t>& tail :
+       {std::vector<uint8_t>{255, 7, 255, 7, 0, 1}, std::vector<uint8_t>{0, 2, 0, 9, 0, 1}}) {
+    std::vector<uint8_t> damaged(bytes.begin(), bytes.begin() + 14 + 40);
+    damaged.insert(damaged.end(), tail.begin(), tail.end());
+    EXPECT_FALSE(ReadBmp8(damaged));
+  }
   // Coded rows always run from the bottom: a top-down height is damage.
   WriteInt32LE(bytes.data() + 22, -3);
   EXPECT_FALSE(ReadBmp8(bytes));

@@ -4,6 +4,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -210,6 +211,46 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"FramesDoNotDivide", "15 pixels high, which does not divide into 4"},
                       Refusal{"Colour255InASprite", "uses colour 255 at (6, 4)"}),
     [](const ::testing::TestParamInfo<Refusal>& param) { return std::string(param.param.Name); });
+
+// Every picture of the game's DATA folder, once the build has made it, survives unpack and
+// pack: the repacked file shows the same frames with the same geometry.
+TEST_F(SpriteTool, UnpackThenPackKeepsEveryCataloguePicture) {
+  const char* build = std::getenv("KV_BUILD_DIR");
+  const std::filesystem::path data = build ? std::filesystem::path(build) / "game" / "DATA" : "";
+  if (data.empty() || !std::filesystem::is_directory(data))
+    GTEST_SKIP() << "no DATA folder built yet";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(data)) {
+    const std::string extension = entry.path().extension().string();
+    const bool backdrop = extension == ".bg";
+    if (!backdrop && extension != ".cnz") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    const SpriteSheet before = Load(entry.path(), backdrop);
+    ASSERT_TRUE(before.Loaded);
+    const std::string png = PathOf("strip.png");
+    const std::string repacked = PathOf(backdrop ? "again.bg" : "again.cnz");
+    ASSERT_EQ(Run({"unpack", entry.path().string(), png}), 0) << err_.str();
+    std::vector<std::string> pack = {"pack",
+                                     png,
+                                     repacked,
+                                     "--frames",
+                                     std::to_string(before.FrameCount),
+                                     "--offset",
+                                     std::to_string(before.OffsetX),
+                                     std::to_string(before.OffsetY)};
+    if (backdrop) pack.push_back("--backdrop");
+    ASSERT_EQ(Run(pack), 0) << err_.str();
+    const SpriteSheet after = Load(repacked, backdrop);
+    ASSERT_TRUE(after.Loaded);
+    EXPECT_EQ(after.FrameHeight, before.FrameHeight);
+    EXPECT_EQ(after.FrameWidth, before.FrameWidth);
+    EXPECT_EQ(after.OffsetX, before.OffsetX);
+    EXPECT_EQ(after.OffsetY, before.OffsetY);
+    EXPECT_EQ(PixelsOf(FrameStrip(after)), PixelsOf(FrameStrip(before)));
+    ++files;
+  }
+  EXPECT_GT(files, 0);
+}
 
 TEST_F(SpriteTool, PacksColour255IntoABackdrop) {
   Bitmap picture(4, 2);
