@@ -117,7 +117,7 @@ constexpr Spot MenuBubbleCorner(int lastX, int itemY) {
 
 // ---- The status panel (on Field9.bg) -------------------------------------------------------
 // Slots of the backdrop, each holding what DrawStatusPanel draws there.
-constexpr Box kScoreSlot = {8, 8, 316, 38};         // score at (15, 15), FNT6MWB, 15 digits
+constexpr Box kScoreSlot = {8, 8, 316, 43};  // score (FNT6MWB, 15 digits) or "homework" at (15, 15)
 constexpr Box kLevelSlot = {40, 284, 62, 32};       // level centred on x 71 at y 293, FNT6SYB
 constexpr Box kTimeSlot = {38, 321, 55, 28};        // time centred on x 71 at y 327
 constexpr Box kClockBarSlot = {94, 322, 64, 23};    // bar x 97..153 (and 154), y 326..340

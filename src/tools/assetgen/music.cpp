@@ -69,7 +69,8 @@ Buffer MakeMenuMusic() {
           AddHeld(b, t, NoteHz(note), kEighth * 0.6, 0.07, Wave::Square, 0.004, 0.05);
       // Hats.
       AddNoise(b, t, 0.04, i % 2 == 1 ? 0.1 : 0.05, [](double) { return 7000.0; },
-               [](double u) { return std::exp(-90 * u); }, static_cast<uint32_t>(bar * 8 + i));
+               [](double u) { return std::min(1.0, u / 0.001) * std::exp(-90 * u); },
+               static_cast<uint32_t>(bar * 8 + i));
       // The tune: each note holds until the next one begins, two eighths at most.
       const int note = kTune[bar][i];
       if (note < 0) continue;
