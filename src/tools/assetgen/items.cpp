@@ -159,10 +159,11 @@ SheetImage MakeTreasureA() {
     const double angle = i * 2 * M_PI / 16;
     const double turned = std::cos(angle);  // below 0: the back is toward us
     const double squeeze = std::max(std::abs(turned), 0.14);
-    const double cx = anchor.x, cy = anchor.y - 16, r = 10;
+    const double away = std::sin(angle) < 0 ? -1.5 : 1.5;  // the side turning away
+    const double cx = anchor.x, cy = anchor.y - 16 - std::round(1.5 * std::sin(angle)), r = 10;
     GroundShadow(f, anchor, 7, 2.5);
-    FillEllipse(f, cx + 1, cy, r * squeeze + 1, r, Shade(Ramp::Brown, 10));  // the rim
-    ShadedBall(f, cx, cy, r * squeeze, r, Ramp::Yellow, 10, 15);
+    FillEllipse(f, cx + away, cy, r * squeeze + 1, r, Shade(Ramp::Brown, 10));  // the rim
+    ShadedBall(f, cx, cy, r * squeeze, r, Ramp::Yellow, turned < 0 ? 8 : 10, turned < 0 ? 13 : 15);
     if (squeeze > 0.4 && turned < 0) {
       // The back: a ring.
       FillEllipse(f, cx, cy, 6 * squeeze, 6, Shade(Ramp::Brown, 12));
@@ -194,11 +195,14 @@ SheetImage MakeTreasureB() {
   for (int i = 0; i < 16; ++i) {
     Bitmap f(2 * anchor.x, anchor.y + 6);
     const double turn = i * 2 * M_PI / 16;
-    const double cx = anchor.x, top = anchor.y - 26, girdle = anchor.y - 19, tip = anchor.y - 5;
+    const double bob = std::round(1.5 * std::sin(turn));
+    const double cx = anchor.x, top = anchor.y - 26 - bob, girdle = anchor.y - 19 - bob;
+    const double tip = anchor.y - 5 - bob;
     GroundShadow(f, anchor, 8, 2.5);
     // Six facets round the gem; each is lit by how much it faces the upper left.
     for (int k = 0; k < 6; ++k) {
-      const double a0 = turn / 3 + k * M_PI / 3, a1 = a0 + M_PI / 3;
+      // Over the sixteen frames the gem turns by one facet, so the loop runs on seamlessly.
+      const double a0 = turn / 6 + k * M_PI / 3, a1 = a0 + M_PI / 3;
       const double x0 = std::sin(a0), x1 = std::sin(a1);
       if (std::cos(a0) + std::cos(a1) < 0) continue;  // facing away
       const double facing = std::sin((a0 + a1) / 2);
