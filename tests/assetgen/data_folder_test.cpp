@@ -1,8 +1,9 @@
 // The DATA folder the build makes: every catalogue entry loads as the game loads it, every
 // sound the game plays is a playable wave, both window pictures load, and a second run of the
 // builder writes the very same bytes.
-#include <gtest/gtest.h>
+#include "tools/assetgen/data_folder.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <array>
@@ -18,7 +19,6 @@
 #include "platform/wave_info.h"
 #include "sound/sound_bank.h"
 #include "tools/assetgen/asset_set.h"
-#include "tools/assetgen/data_folder.h"
 #include "tools/assetgen/sounds.h"
 
 namespace kv {
@@ -35,16 +35,16 @@ struct SheetCase {
 
 // Frame counts are what the game's drawing rules reach for.
 constexpr SheetCase kSheets[] = {
-    {"fr_up3.cnz", &AssetCatalogue::frUp3, 1},      {"fr_dn2.cnz", &AssetCatalogue::frDn2, 1},
-    {"fr_lf2.cnz", &AssetCatalogue::frLf2, 1},      {"fr_rt2.cnz", &AssetCatalogue::frRt2, 1},
-    {"Field9.bg", &AssetCatalogue::field9, 1},      {"Menu_BG7.bg", &AssetCatalogue::menuBG7, 1},
-    {"Menu_BA7.bg", &AssetCatalogue::menuBA7, 1},   {"fm6.cnz", &AssetCatalogue::fm6, 1},
-    {"Keybrd2.cnz", &AssetCatalogue::keybrd2, 2},   {"FldKbrd2.cnz", &AssetCatalogue::fldKbrd2, 1},
-    {"Treas10.cnz", &AssetCatalogue::treas10, 16},  {"Treas11r.cnz", &AssetCatalogue::treas11r, 16},
-    {"cbw.cnz", &AssetCatalogue::cbw, 33},          {"CBXXX.cnz", &AssetCatalogue::cbxxx, 20},
-    {"CBXXXS.cnz", &AssetCatalogue::cbxxxs, 9},     {"sh.cnz", &AssetCatalogue::sh, 33},
-    {"brk09.cnz", &AssetCatalogue::brk09, 22},      {"Heart.cnz", &AssetCatalogue::heart, 7},
-    {"Clsm.cnz", &AssetCatalogue::clsm, 12},        {"Key.cnz", &AssetCatalogue::key, 10},
+    {"fr_up3.cnz", &AssetCatalogue::frUp3, 1},     {"fr_dn2.cnz", &AssetCatalogue::frDn2, 1},
+    {"fr_lf2.cnz", &AssetCatalogue::frLf2, 1},     {"fr_rt2.cnz", &AssetCatalogue::frRt2, 1},
+    {"Field9.bg", &AssetCatalogue::field9, 1},     {"Menu_BG7.bg", &AssetCatalogue::menuBG7, 1},
+    {"Menu_BA7.bg", &AssetCatalogue::menuBA7, 1},  {"fm6.cnz", &AssetCatalogue::fm6, 1},
+    {"Keybrd2.cnz", &AssetCatalogue::keybrd2, 2},  {"FldKbrd2.cnz", &AssetCatalogue::fldKbrd2, 1},
+    {"Treas10.cnz", &AssetCatalogue::treas10, 16}, {"Treas11r.cnz", &AssetCatalogue::treas11r, 16},
+    {"cbw.cnz", &AssetCatalogue::cbw, 33},         {"CBXXX.cnz", &AssetCatalogue::cbxxx, 20},
+    {"CBXXXS.cnz", &AssetCatalogue::cbxxxs, 9},    {"sh.cnz", &AssetCatalogue::sh, 33},
+    {"brk09.cnz", &AssetCatalogue::brk09, 22},     {"Heart.cnz", &AssetCatalogue::heart, 7},
+    {"Clsm.cnz", &AssetCatalogue::clsm, 12},       {"Key.cnz", &AssetCatalogue::key, 10},
 };
 
 class CatalogueSheet : public ::testing::TestWithParam<SheetCase> {};

@@ -21,9 +21,9 @@ struct FontCase {
 };
 
 constexpr FontCase kFonts[] = {
-    {"FNT6SWB", &AssetCatalogue::fnt6SWB, true},   {"FNT6SYB", &AssetCatalogue::fnt6SYB, true},
-    {"FNT6SCB", &AssetCatalogue::fnt6SCB, true},   {"FNT6SRB", &AssetCatalogue::fnt6SRB, true},
-    {"FNT6SGB", &AssetCatalogue::fnt6SGB, true},   {"FNT6MWB", &AssetCatalogue::fnt6MWB, false},
+    {"FNT6SWB", &AssetCatalogue::fnt6SWB, true},    {"FNT6SYB", &AssetCatalogue::fnt6SYB, true},
+    {"FNT6SCB", &AssetCatalogue::fnt6SCB, true},    {"FNT6SRB", &AssetCatalogue::fnt6SRB, true},
+    {"FNT6SGB", &AssetCatalogue::fnt6SGB, true},    {"FNT6MWB", &AssetCatalogue::fnt6MWB, false},
     {"FNT6SWBB", &AssetCatalogue::fnt6SWBB, false},
 };
 

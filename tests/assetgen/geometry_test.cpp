@@ -39,8 +39,8 @@ struct ItemCase {
   const char* name;
   SpriteSheet AssetCatalogue::*sheet;
   int frames;
-  int dx, dy;        // the game's placement: offset + X + dx, offset + Y + dy
-  bool ownOffsets;   // placed by its own offsets rather than Heart.cnz's
+  int dx, dy;       // the game's placement: offset + X + dx, offset + Y + dy
+  bool ownOffsets;  // placed by its own offsets rather than Heart.cnz's
 };
 
 constexpr ItemCase kItems[] = {
@@ -178,11 +178,16 @@ TEST(Raft, AfterEightTicksTheRideLinesUpWithTheNextTile) {
   const AssetCatalogue& a = BuiltAssets();
   for (const MoveCase& m : kMoves) {
     const Spot from = {5, 5};
-    const Spot to = {from.x + (m.direction == 1 ? -1 : m.direction == 2 ? 1 : 0),
-                     from.y + (m.direction == 3 ? -1 : m.direction == 4 ? 1 : 0)};
+    const Spot to = {from.x + (m.direction == 1   ? -1
+                               : m.direction == 2 ? 1
+                                                  : 0),
+                     from.y + (m.direction == 3   ? -1
+                               : m.direction == 4 ? 1
+                                                  : 0)};
     for (int step = 1; step <= 8; ++step) {
       const int x = 32 * (from.x + from.y) - a.cbw.OffsetX - 109 + 4 * step * (m.dx > 0 ? 1 : -1);
-      const int y = 16 * (from.y - from.x) - a.cbw.OffsetY + 134 - 4 + 2 * step * (m.dy > 0 ? 1 : -1);
+      const int y =
+          16 * (from.y - from.x) - a.cbw.OffsetY + 134 - 4 + 2 * step * (m.dy > 0 ? 1 : -1);
       const Spot raft = {x + a.brk09.OffsetX, y + a.brk09.OffsetY};
       const Spot start = art::TileCorner(from.x, from.y);
       EXPECT_EQ(raft.x, start.x + 4 * step * (m.dx > 0 ? 1 : -1)) << m.direction;
@@ -226,7 +231,8 @@ TEST(Menu, TheBubbleStandsLeftOfTheHighlightedItemLevelWithItsText) {
 
 TEST(Menu, TheCornerFigureStandsOnTheBackdropsTile) {
   const AssetCatalogue& a = BuiltAssets();
-  const Box john = DrawnBox(DrawnOnScreen(a.cbw, 1, art::kMenuFigureCorner.x, art::kMenuFigureCorner.y));
+  const Box john =
+      DrawnBox(DrawnOnScreen(a.cbw, 1, art::kMenuFigureCorner.x, art::kMenuFigureCorner.y));
   const Spot feet = Foot(john);
   // Under his feet the backdrop shows the top face of a grey stone tile.
   const uint8_t under = GetPixel(a.menuBG7.Picture, feet.x, feet.y + 2);
@@ -258,8 +264,8 @@ std::vector<PanelPart> PanelParts() {
   };
   for (int i = 0; i < 10; ++i) {
     const Spot at = art::LivesHeartCorner(i);
-    parts.push_back({"heart", DrawnBox(DrawnOnScreen(a.heart, art::kLivesHeart, at.x, at.y)),
-                     art::kLivesSlot});
+    parts.push_back(
+        {"heart", DrawnBox(DrawnOnScreen(a.heart, art::kLivesHeart, at.x, at.y)), art::kLivesSlot});
   }
   for (int i = 0; i < 9; ++i) {
     const Spot at = art::RescuedBubbleCorner(i);
@@ -280,7 +286,8 @@ TEST(Panel, TextsBarsHeartsAndBubblesFallInsideThePlates) {
     for (int y = part.drawn.y; y <= part.drawn.Bottom(); ++y)
       for (int x = part.drawn.x; x <= part.drawn.Right(); ++x) {
         const uint8_t back = GetPixel(a.field9.Picture, x, y);
-        ASSERT_FALSE(back >= art::kSpace && back <= art::kSkyLast) << part.name << " " << x << "," << y;
+        ASSERT_FALSE(back >= art::kSpace && back <= art::kSkyLast)
+            << part.name << " " << x << "," << y;
         ASSERT_EQ(GetPixel(overlay, x, y), 0) << part.name << " " << x << "," << y;
       }
   }
@@ -324,9 +331,9 @@ TEST(CaptionStrip, ButtonsAndNamePlateAreInsideTheirZones) {
   LoadBackdrop(title, testing::BuiltGameFolder() / "DATA" / "Title.bg");
   LoadBackdrop(start, testing::BuiltGameFolder() / "DATA" / "Start.bg");
   const Bitmap pause = DrawnOnScreen(a.frUp3, 1, a.frUp3.OffsetX, a.frUp3.OffsetY);
-  const Picture pictures[] = {{"Field9", &a.field9.Picture},  {"Menu_BG7", &a.menuBG7.Picture},
+  const Picture pictures[] = {{"Field9", &a.field9.Picture},    {"Menu_BG7", &a.menuBG7.Picture},
                               {"Menu_BA7", &a.menuBA7.Picture}, {"Title", &title.Picture},
-                              {"Start", &start.Picture},       {"fr_up3", &pause}};
+                              {"Start", &start.Picture},        {"fr_up3", &pause}};
   for (const Picture& p : pictures) {
     ASSERT_FALSE(p.picture->Empty()) << p.name;
     // Red: the close button; yellow: the minimise button; the name's white: the plate.

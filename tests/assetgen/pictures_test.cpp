@@ -23,9 +23,9 @@ std::vector<uint8_t> Frame(const SpriteSheet& sheet, int frame) {
 TEST(Pictures, EveryFrameOfASheetIsDistinct) {
   const AssetCatalogue& a = BuiltAssets();
   const std::pair<const char*, const SpriteSheet*> sheets[] = {
-      {"brk09", &a.brk09},     {"cbw", &a.cbw},         {"Heart", &a.heart},
-      {"Key", &a.key},         {"Clsm", &a.clsm},       {"Treas10", &a.treas10},
-      {"Treas11r", &a.treas11r}, {"CBXXX", &a.cbxxx},   {"CBXXXS", &a.cbxxxs},
+      {"brk09", &a.brk09},       {"cbw", &a.cbw},     {"Heart", &a.heart},
+      {"Key", &a.key},           {"Clsm", &a.clsm},   {"Treas10", &a.treas10},
+      {"Treas11r", &a.treas11r}, {"CBXXX", &a.cbxxx}, {"CBXXXS", &a.cbxxxs},
       {"Keybrd2", &a.keybrd2}};
   for (const auto& [name, sheet] : sheets) {
     std::set<std::vector<uint8_t>> seen;

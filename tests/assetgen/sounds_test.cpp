@@ -1,6 +1,8 @@
 // The sounds of the built bank, measured: audible, never clipped, short where the game repeats
 // them every other tick, starting and stopping without a click, each different from the others,
 // and the two music loops joining without a jump in the wave.
+#include "tools/assetgen/sounds.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "base/bytes.h"
 #include "platform/wave_info.h"
 #include "sound/sound_bank.h"
-#include "tools/assetgen/sounds.h"
 
 namespace kv {
 namespace {
@@ -54,9 +55,9 @@ TEST_F(BuiltSounds, EveryPlayedSoundIsAudibleAndNeverClips) {
   for (int id = art::kFirstPlayedSound; id <= art::kLastPlayedSound; ++id) {
     const auto s = Of(id);
     ASSERT_FALSE(s.empty()) << id;
-    EXPECT_LT(Peak(s), 0.95) << id;   // headroom: no sample at full scale
+    EXPECT_LT(Peak(s), 0.95) << id;  // headroom: no sample at full scale
     EXPECT_GT(Peak(s), 0.4) << id;
-    EXPECT_GT(Rms(s), 0.05) << id;    // about -26 dBFS or louder
+    EXPECT_GT(Rms(s), 0.05) << id;  // about -26 dBFS or louder
   }
 }
 

@@ -118,12 +118,12 @@ constexpr Spot MenuBubbleCorner(int lastX, int itemY) {
 // ---- The status panel (on Field9.bg) -------------------------------------------------------
 // Slots of the backdrop, each holding what DrawStatusPanel draws there.
 constexpr Box kScoreSlot = {8, 8, 316, 43};  // score (FNT6MWB, 15 digits) or "homework" at (15, 15)
-constexpr Box kLevelSlot = {40, 284, 62, 32};       // level centred on x 71 at y 293, FNT6SYB
-constexpr Box kTimeSlot = {38, 321, 55, 28};        // time centred on x 71 at y 327
-constexpr Box kClockBarSlot = {94, 322, 64, 23};    // bar x 97..153 (and 154), y 326..340
-constexpr Box kLivesSlot = {54, 355, 168, 28};      // hearts at (203 - 16i, 361)
-constexpr Box kBubbleTrayLow = {404, 319, 218, 37}; // rescued bubbles at (590 - 30i, 325)
-constexpr Box kBubbleTrayHigh = {554, 254, 68, 37}; // and (590 - 30(i - 7), 260)
+constexpr Box kLevelSlot = {40, 284, 62, 32};        // level centred on x 71 at y 293, FNT6SYB
+constexpr Box kTimeSlot = {38, 321, 55, 28};         // time centred on x 71 at y 327
+constexpr Box kClockBarSlot = {94, 322, 64, 23};     // bar x 97..153 (and 154), y 326..340
+constexpr Box kLivesSlot = {54, 355, 168, 28};       // hearts at (203 - 16i, 361)
+constexpr Box kBubbleTrayLow = {404, 319, 218, 37};  // rescued bubbles at (590 - 30i, 325)
+constexpr Box kBubbleTrayHigh = {554, 254, 68, 37};  // and (590 - 30(i - 7), 260)
 constexpr Spot LivesHeartCorner(int i) { return {203 - 16 * i, 361}; }
 constexpr Spot RescuedBubbleCorner(int i) {
   return i < 7 ? Spot{590 - 30 * i, 325} : Spot{590 - 30 * (i - 7), 260};
@@ -135,7 +135,7 @@ constexpr int kLivesHeart = 7;  // Heart.cnz frame of the lives row
 // ---- Fonts -------------------------------------------------------------------------------
 constexpr int kSmallGlyphWidth = 14;  // advance 15: the best-players marks assume it
 constexpr int kSmallGlyphHeight = 18;
-constexpr int kMenuGlyphWidth = 19;   // FNT6MWB: advance 20
+constexpr int kMenuGlyphWidth = 19;  // FNT6MWB: advance 20
 constexpr int kMenuGlyphHeight = 24;
 constexpr int kTitleGlyphWidth = 25;  // FNT6SWBB: advance 26
 constexpr int kTitleGlyphHeight = 32;
@@ -149,7 +149,7 @@ constexpr Box kCloseZone = {611, 0, 29, 28};
 // ---- Main menu ---------------------------------------------------------------------------
 constexpr int kMenuItemY[6] = {95, 135, 175, 215, 255, 295};
 constexpr Box kPreview = {400, 175, 214, 134};
-constexpr Box kMenuKeyHints = {150, 362, 470, 26};  // Keybrd2.cnz, below the last item
+constexpr Box kMenuKeyHints = {145, 362, 350, 26};  // Keybrd2.cnz, below the last item
 // The pages behind the story, the best players and the name entry: text from y 100 to 337,
 // the table's rows and underlines from 95 to 351, the level column to x 605.
 constexpr Box kPageTextPlate = {8, 86, 624, 278};

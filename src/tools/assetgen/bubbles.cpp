@@ -19,9 +19,9 @@ struct Look {
 };
 // Friend k is the captive shown while k bubbles are already saved, and rescued bubble k + 1.
 constexpr Look kLooks[kBubbleLooks] = {
-    {Ramp::Cyan, 7, 15},         {Ramp::Green, 8, 15},  {Ramp::Yellow, 8, 15},
-    {Ramp::Magenta, 8, 15},      {Ramp::Orange, 8, 14}, {Ramp::Red, 8, 15},
-    {Ramp::BlueToYellow, 0, 5},  {Ramp::RedToBlue, 5, 11},  {Ramp::YellowToMagenta, 6, 12},
+    {Ramp::Cyan, 7, 15},        {Ramp::Green, 8, 15},     {Ramp::Yellow, 8, 15},
+    {Ramp::Magenta, 8, 15},     {Ramp::Orange, 8, 14},    {Ramp::Red, 8, 15},
+    {Ramp::BlueToYellow, 0, 5}, {Ramp::RedToBlue, 5, 11}, {Ramp::YellowToMagenta, 6, 12},
     {Ramp::Grey, 9, 15},
 };
 
@@ -29,7 +29,8 @@ void DrawBubble(Bitmap& f, double cx, double cy, double r, const Look& look, boo
   ShadedBall(f, cx, cy, r, r, look.ramp, look.lo, look.hi);
   // The shine of a soap bubble.
   Paint(
-      f, static_cast<int>(cx - r), static_cast<int>(cy - r), static_cast<int>(r), static_cast<int>(r),
+      f, static_cast<int>(cx - r), static_cast<int>(cy - r), static_cast<int>(r),
+      static_cast<int>(r),
       [&](int x, int y) {
         const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d = std::hypot(dx, dy);
         return d > r * 0.62 && d < r * 0.78 && dx < -r * 0.1 && dy < -r * 0.1;
@@ -51,8 +52,8 @@ void DrawBubble(Bitmap& f, double cx, double cy, double r, const Look& look, boo
     const double dx = (x + 0.5 - cx) / (r * 0.3);
     PutPixel(f, x, static_cast<int>(std::lround(cy + r * 0.42 + 1.5 * (1 - dx * dx) - 1)), kInk);
   }
-  Outline(f, static_cast<int>(cx - r - 2), static_cast<int>(cy - r - 2), static_cast<int>(2 * r + 5),
-          static_cast<int>(2 * r + 5), kInk);
+  Outline(f, static_cast<int>(cx - r - 2), static_cast<int>(cy - r - 2),
+          static_cast<int>(2 * r + 5), static_cast<int>(2 * r + 5), kInk);
 }
 
 }  // namespace

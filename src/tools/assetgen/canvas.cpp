@@ -34,8 +34,7 @@ void FillEllipse(Bitmap& b, double cx, double cy, double rx, double ry, uint8_t 
       [&](int, int) { return colour; });
 }
 
-void ShadedBall(Bitmap& b, double cx, double cy, double rx, double ry, Ramp ramp, int lo,
-                int hi) {
+void ShadedBall(Bitmap& b, double cx, double cy, double rx, double ry, Ramp ramp, int lo, int hi) {
   if (rx <= 0 || ry <= 0) return;
   // Light from the upper left and a little from the front.
   const double lx = -0.55, ly = -0.6, lz = 0.58;
@@ -77,7 +76,8 @@ void FillPolygon(Bitmap& b, std::span<const Point> corners, uint8_t colour) {
     std::sort(crossings.begin(), crossings.end());
     for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
       const int x0 = std::max(0, static_cast<int>(std::ceil(crossings[i] - 0.5)));
-      const int x1 = std::min(b.Width() - 1, static_cast<int>(std::ceil(crossings[i + 1] - 0.5)) - 1);
+      const int x1 =
+          std::min(b.Width() - 1, static_cast<int>(std::ceil(crossings[i + 1] - 0.5)) - 1);
       for (int column = x0; column <= x1; ++column) b.Row(row)[column] = colour;
     }
   }
@@ -105,14 +105,12 @@ void DrawLine(Bitmap& b, int x0, int y0, int x1, int y1, uint8_t colour) {
 void Outline(Bitmap& b, int x, int y, int width, int height, uint8_t colour) {
   const Bitmap before = b;
   const auto drawn = [&](int px, int py) {
-    return px >= x && py >= y && px < x + width && py < y + height &&
-           GetPixel(before, px, py) != 0;
+    return px >= x && py >= y && px < x + width && py < y + height && GetPixel(before, px, py) != 0;
   };
   for (int row = std::max(y, 0); row < std::min(y + height, b.Height()); ++row)
     for (int column = std::max(x, 0); column < std::min(x + width, b.Width()); ++column)
-      if (before.Row(row)[column] == 0 &&
-          (drawn(column - 1, row) || drawn(column + 1, row) || drawn(column, row - 1) ||
-           drawn(column, row + 1)))
+      if (before.Row(row)[column] == 0 && (drawn(column - 1, row) || drawn(column + 1, row) ||
+                                           drawn(column, row - 1) || drawn(column, row + 1)))
         b.Row(row)[column] = colour;
 }
 

@@ -20,13 +20,13 @@ enum class Eyes { Open, Closed, Wide };
 struct Pose {
   double footX = kFoot.x;
   double footY = kFoot.y;
-  bool front = true;      // face toward the viewer (moving down the screen)
-  bool right = true;      // face toward the right
-  int stride = 0;         // -1, 0, 1: which leg is forward
+  bool front = true;  // face toward the viewer (moving down the screen)
+  bool right = true;  // face toward the right
+  int stride = 0;     // -1, 0, 1: which leg is forward
   Arms arms = Arms::Down;
   Eyes eyes = Eyes::Open;
-  double lean = 0;        // the body's sideways tilt, pixels at the top
-  bool tucked = false;    // legs drawn up in a jump
+  double lean = 0;      // the body's sideways tilt, pixels at the top
+  bool tucked = false;  // legs drawn up in a jump
 };
 
 // Screen ways of the four directions, and whether the figure faces the viewer and right.
@@ -68,10 +68,18 @@ void DrawJohn(Bitmap& f, const Pose& p) {
   };
   for (int s = -1; s <= 1; s += 2) {
     switch (p.arms) {
-      case Arms::Down: arm(s * 7, cx + s * 10, cy + 6); break;
-      case Arms::Swing: arm(s * 7, cx + s * 10 + p.stride * s * 3 * side, cy + 5); break;
-      case Arms::Out: arm(s * 7, cx + s * 13, cy - 3 + s * p.lean / 3); break;
-      case Arms::Up: arm(s * 6, cx + s * 8, cy - 14); break;
+      case Arms::Down:
+        arm(s * 7, cx + s * 10, cy + 6);
+        break;
+      case Arms::Swing:
+        arm(s * 7, cx + s * 10 + p.stride * s * 3 * side, cy + 5);
+        break;
+      case Arms::Out:
+        arm(s * 7, cx + s * 13, cy - 3 + s * p.lean / 3);
+        break;
+      case Arms::Up:
+        arm(s * 6, cx + s * 8, cy - 14);
+        break;
     }
   }
   ShadedBall(f, cx, cy, kBodyRadius, kBodyRadius, kBody, 8, 15);
@@ -93,7 +101,7 @@ void DrawJohn(Bitmap& f, const Pose& p) {
       },
       [&](int x, int y) { return Shade(kCap, (x < cx && y < capY - 2) ? 14 : 11); });
   if (p.front) {
-    FillEllipse(f, cx + side * 4, capY + 1.5, 5, 1.6, Shade(kCap, 7));  // the peak
+    FillEllipse(f, cx + side * 4, capY + 1.5, 5, 1.6, Shade(kCap, 7));             // the peak
     FillEllipse(f, cx + side * 1, capY - 2.5, 1.6, 1.6, Shade(Ramp::Yellow, 15));  // badge
   } else {
     FillRect(f, static_cast<int>(cx - 7), static_cast<int>(capY), 14, 1, Shade(kCap, 8));
@@ -112,8 +120,8 @@ void DrawJohn(Bitmap& f, const Pose& p) {
           break;
         case Eyes::Open:
           FillEllipse(f, ex, ey, 2.1, 2.8, kWhite);
-          FillRect(f, static_cast<int>(std::lround(ex + side * 0.5 - 0.5)), static_cast<int>(ey - 1), 1, 2,
-                   kInk);
+          FillRect(f, static_cast<int>(std::lround(ex + side * 0.5 - 0.5)),
+                   static_cast<int>(ey - 1), 1, 2, kInk);
           break;
       }
     }
@@ -126,8 +134,9 @@ Bitmap NewFrame() { return Bitmap(kFigureWidth, kFigureHeight); }
 // A few four-pointed stars of light round the figure; `spread` grows as he fades.
 void Sparkles(Bitmap& f, double cx, double cy, double spread, int seed) {
   for (int i = 0; i < 7; ++i) {
-    const double t = (i * 2.4 + seed) ;
-    const int x = static_cast<int>(std::lround(cx + std::cos(t) * spread * (0.5 + 0.5 * ((i * 7 + seed) % 5) / 4.0)));
+    const double t = (i * 2.4 + seed);
+    const int x = static_cast<int>(
+        std::lround(cx + std::cos(t) * spread * (0.5 + 0.5 * ((i * 7 + seed) % 5) / 4.0)));
     const int y = static_cast<int>(std::lround(cy + std::sin(t) * spread * 1.1));
     const uint8_t glow = Shade(Ramp::Cyan, 15), core = kWhite;
     PutPixel(f, x, y, core);
@@ -177,9 +186,9 @@ std::vector<Placement> Placements() {
   at(1).pose = {};
   at(2).pose = {};
   at(2).pose.eyes = Eyes::Closed;
-  at(3).pose = {};                // appearing, nearly whole
+  at(3).pose = {};  // appearing, nearly whole
   at(3).pose.arms = Arms::Out;
-  at(4).pose = at(3).pose;        // appearing, a faint ghost
+  at(4).pose = at(3).pose;  // appearing, a faint ghost
   // Walking: frames 5-6 up-right, 7-8 up-left, 9-10 down-left, 11-12 down-right.
   const int walkFirst[5] = {0, 9, 5, 7, 11};
   for (int dir = 1; dir <= 4; ++dir)

@@ -25,7 +25,7 @@ struct FontLook {
   int width, height;  // the glyph frame
   int capHeight;      // height of a capital letter, pixels
   Ramp ramp;
-  int top, bottom;    // fill levels from the top of a capital to its baseline
+  int top, bottom;  // fill levels from the top of a capital to its baseline
 };
 
 class FreeType {
@@ -90,9 +90,10 @@ std::optional<SheetImage> RenderFont(FT_Face face, const FontLook& look) {
     for (Bitmap& cell : frames) {
       const int capTop = baseline - look.capHeight;
       for (int y = 0; y < cell.Height(); ++y) {
-        const double t = std::clamp((y - capTop) / static_cast<double>(look.capHeight - 1), 0.0, 1.0);
-        const uint8_t colour =
-            Shade(look.ramp, static_cast<int>(std::lround(look.top + (look.bottom - look.top) * t)));
+        const double t =
+            std::clamp((y - capTop) / static_cast<double>(look.capHeight - 1), 0.0, 1.0);
+        const uint8_t colour = Shade(
+            look.ramp, static_cast<int>(std::lround(look.top + (look.bottom - look.top) * t)));
         Recolour(cell, 0, y, cell.Width(), 1, kWhite, colour);
       }
       Outline(cell, 0, 0, cell.Width(), cell.Height(), kInk);
@@ -172,8 +173,8 @@ std::optional<GlyphFonts> MakeFonts(const std::filesystem::path& fontFolder) {
   auto label = make({9, 12, 8, Ramp::Grey, 15, 13});
   if (!menuWhite || !titleWhite || !white || !green || !red || !yellow || !cyan || !label)
     return std::nullopt;
-  return GlyphFonts{*menuWhite, *titleWhite, *white, *green, *red, *yellow, *cyan, *label,
-                    std::move(*logo), std::move(*logoSmall)};
+  return GlyphFonts{*menuWhite, *titleWhite, *white, *green,           *red,
+                    *yellow,    *cyan,       *label, std::move(*logo), std::move(*logoSmall)};
 }
 
 namespace {

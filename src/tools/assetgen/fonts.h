@@ -11,16 +11,16 @@ namespace kv::art {
 // pixels (the best-players table's marks are placed for that), the menu font 20 and the title
 // font 26.
 struct GlyphFonts {
-  SheetImage menuWhite;     // FNT6MWB
-  SheetImage titleWhite;    // FNT6SWBB
-  SheetImage white;         // FNT6SWB
-  SheetImage green;         // FNT6SGB
-  SheetImage red;           // FNT6SRB
-  SheetImage yellow;        // FNT6SYB
-  SheetImage cyan;          // FNT6SCB
-  SheetImage label;         // a tiny font for key caps and plates; not a file of its own
-  Bitmap logo;              // the game's name, large, for the title and the menu
-  Bitmap logoSmall;         // the same, smaller, for the pages
+  SheetImage menuWhite;   // FNT6MWB
+  SheetImage titleWhite;  // FNT6SWBB
+  SheetImage white;       // FNT6SWB
+  SheetImage green;       // FNT6SGB
+  SheetImage red;         // FNT6SRB
+  SheetImage yellow;      // FNT6SYB
+  SheetImage cyan;        // FNT6SCB
+  SheetImage label;       // a tiny font for key caps and plates; not a file of its own
+  Bitmap logo;            // the game's name, large, for the title and the menu
+  Bitmap logoSmall;       // the same, smaller, for the pages
 };
 
 // Renders from DejaVu Sans Mono Bold and, for the logo, DejaVu Sans Bold, found in

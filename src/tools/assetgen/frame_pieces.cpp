@@ -19,8 +19,7 @@ SheetImage Piece(const Bitmap& screen, const Box& box) {
   sheet.OffsetY = box.y;
   sheet.Picture = Bitmap(box.width, box.height);
   for (int y = 0; y < box.height; ++y)
-    for (int x = 0; x < box.width; ++x)
-      sheet.Picture.Row(y)[x] = screen.Row(box.y + y)[box.x + x];
+    for (int x = 0; x < box.width; ++x) sheet.Picture.Row(y)[x] = screen.Row(box.y + y)[box.x + x];
   return sheet;
 }
 

@@ -209,8 +209,10 @@ SheetImage MakeTreasureB() {
       const int crown = 10 + static_cast<int>(std::lround(4 * -facing));
       const int pavilion = 7 + static_cast<int>(std::lround(3 * -facing));
       FillPolygon(f,
-                  std::vector<Point>{{cx + 7 * x0, top}, {cx + 7 * x1, top},
-                                     {cx + 11 * x1, girdle}, {cx + 11 * x0, girdle}},
+                  std::vector<Point>{{cx + 7 * x0, top},
+                                     {cx + 7 * x1, top},
+                                     {cx + 11 * x1, girdle},
+                                     {cx + 11 * x0, girdle}},
                   Shade(Ramp::Red, crown));
       FillPolygon(f, std::vector<Point>{{cx + 11 * x0, girdle}, {cx + 11 * x1, girdle}, {cx, tip}},
                   Shade(Ramp::Red, pavilion));

@@ -12,12 +12,17 @@ int main(int argc, char** argv) {
   std::filesystem::path fonts, out, previews;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view option = argv[i];
-    if (option == "--fonts") fonts = argv[i + 1];
-    else if (option == "--out") out = argv[i + 1];
-    else if (option == "--previews") previews = argv[i + 1];
+    if (option == "--fonts")
+      fonts = argv[i + 1];
+    else if (option == "--out")
+      out = argv[i + 1];
+    else if (option == "--previews")
+      previews = argv[i + 1];
   }
   if (fonts.empty() || out.empty()) {
-    std::fprintf(stderr, "usage: assetgen --fonts <dejavu folder> --out <DATA folder> [--previews <folder>]\n");
+    std::fprintf(
+        stderr,
+        "usage: assetgen --fonts <dejavu folder> --out <DATA folder> [--previews <folder>]\n");
     return 2;
   }
   const auto set = kv::art::MakeAssetSet(fonts);

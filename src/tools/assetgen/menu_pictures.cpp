@@ -47,8 +47,7 @@ void FloatingBubble(Bitmap& b, const SheetImage& bubbles, int look, int x, int y
   for (int row = 0; row < bubbles.FrameHeight; ++row)
     for (int column = 0; column < bubbles.FrameWidth; ++column) {
       const uint8_t pixel = bubbles.Picture.Row((frame - 1) * bubbles.FrameHeight + row)[column];
-      if (pixel != 0)
-        PutPixel(b, x - anchor.x + column, y - (anchor.y - kBubbleLift) + row, pixel);
+      if (pixel != 0) PutPixel(b, x - anchor.x + column, y - (anchor.y - kBubbleLift) + row, pixel);
     }
 }
 

@@ -31,7 +31,7 @@ Buffer MakeTitleMusic() {
     AddHeld(b, t0 + 2 * kBeat, NoteHz(c.root - 12 + (bar % 2 == 0 ? 7 : 0)), 2 * kBeat, 0.3,
             Wave::Sine, 0.02, 0.4);
     // A bell arpeggio in eighths, climbing and falling over the chord.
-    const int pattern[8] = {c.root + 24, c.third + 24, c.fifth + 24, c.root + 36,
+    const int pattern[8] = {c.root + 24,  c.third + 24, c.fifth + 24, c.root + 36,
                             c.fifth + 24, c.third + 24, c.fifth + 24, c.third + 36};
     for (int i = 0; i < 8; ++i) {
       const double gain = i == 0 ? 0.3 : 0.22;
@@ -49,11 +49,10 @@ Buffer MakeMenuMusic() {
   constexpr double kBeat = 60.0 / 132, kEighth = kBeat / 2, kBar = 4 * kBeat;
   constexpr Chord kChords[8] = {{48, 52, 55}, {45, 48, 52}, {41, 45, 48}, {43, 47, 50},
                                 {48, 52, 55}, {45, 48, 52}, {50, 53, 57}, {43, 47, 50}};
-  constexpr int kTune[8][8] = {
-      {72, -1, 76, 79, 81, 79, 76, -1}, {72, -1, 76, 74, 72, -1, 69, -1},
-      {69, 72, 77, 76, 74, 72, 74, -1}, {71, -1, 74, 79, 77, 74, 71, -1},
-      {72, -1, 76, 79, 84, 83, 81, 79}, {81, -1, 76, 72, 76, -1, 81, 79},
-      {77, -1, 74, 77, 81, 79, 77, 74}, {79, -1, 77, -1, 74, -1, 71, 74}};
+  constexpr int kTune[8][8] = {{72, -1, 76, 79, 81, 79, 76, -1}, {72, -1, 76, 74, 72, -1, 69, -1},
+                               {69, 72, 77, 76, 74, 72, 74, -1}, {71, -1, 74, 79, 77, 74, 71, -1},
+                               {72, -1, 76, 79, 84, 83, 81, 79}, {81, -1, 76, 72, 76, -1, 81, 79},
+                               {77, -1, 74, 77, 81, 79, 77, 74}, {79, -1, 77, -1, 74, -1, 71, 74}};
   Buffer b(8 * kBar, true);
   for (int bar = 0; bar < 8; ++bar) {
     const Chord& c = kChords[bar];
@@ -68,9 +67,10 @@ Buffer MakeMenuMusic() {
         for (int note : {c.root + 12, c.third + 12, c.fifth + 12})
           AddHeld(b, t, NoteHz(note), kEighth * 0.6, 0.07, Wave::Square, 0.004, 0.05);
       // Hats.
-      AddNoise(b, t, 0.04, i % 2 == 1 ? 0.1 : 0.05, [](double) { return 7000.0; },
-               [](double u) { return std::min(1.0, u / 0.001) * std::exp(-90 * u); },
-               static_cast<uint32_t>(bar * 8 + i));
+      AddNoise(
+          b, t, 0.04, i % 2 == 1 ? 0.1 : 0.05, [](double) { return 7000.0; },
+          [](double u) { return std::min(1.0, u / 0.001) * std::exp(-90 * u); },
+          static_cast<uint32_t>(bar * 8 + i));
       // The tune: each note holds until the next one begins, two eighths at most.
       const int note = kTune[bar][i];
       if (note < 0) continue;

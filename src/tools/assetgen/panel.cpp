@@ -14,8 +14,8 @@ namespace kv::art {
 namespace {
 
 constexpr int kRim = 3;
-constexpr Box kPanelPlates[] = {kScoreSlot,    kLevelSlot, kTimeSlot,      kClockBarSlot,
-                                kLivesSlot,    kBubbleTrayLow, kBubbleTrayHigh};
+constexpr Box kPanelPlates[] = {kScoreSlot, kLevelSlot,     kTimeSlot,      kClockBarSlot,
+                                kLivesSlot, kBubbleTrayLow, kBubbleTrayHigh};
 
 SheetImage FullScreen(Bitmap picture) {
   SheetImage sheet;
@@ -32,7 +32,8 @@ void Planet(Bitmap& b, double cx, double cy, double r) {
       const double t = a * M_PI / 360;
       if ((std::sin(t) > 0) != front) continue;
       for (double k = 1.35; k <= 1.7; k += 0.07) {
-        const double x = cx + r * k * std::cos(t), y = cy + r * k * 0.28 * std::sin(t) - (x - cx) * 0.18;
+        const double x = cx + r * k * std::cos(t),
+                     y = cy + r * k * 0.28 * std::sin(t) - (x - cx) * 0.18;
         PutPixel(b, static_cast<int>(x), static_cast<int>(y), Shade(Ramp::Brown, k < 1.5 ? 12 : 9));
       }
     }
@@ -61,10 +62,16 @@ void Flag(Bitmap& b, int x, int y) {
 void Hourglass(Bitmap& b, int x, int y) {
   FillRect(b, x, y, 16, 3, Shade(Ramp::Brown, 12));
   FillRect(b, x, y + 19, 16, 3, Shade(Ramp::Brown, 12));
-  FillPolygon(b, std::vector<Point>{{x + 2.0, y + 3.0}, {x + 14.0, y + 3.0}, {x + 8.5, y + 11.0}, {x + 7.5, y + 11.0}},
-              Shade(Ramp::Cyan, 13));
-  FillPolygon(b, std::vector<Point>{{x + 7.5, y + 11.0}, {x + 8.5, y + 11.0}, {x + 14.0, y + 19.0}, {x + 2.0, y + 19.0}},
-              Shade(Ramp::Cyan, 13));
+  FillPolygon(
+      b,
+      std::vector<Point>{
+          {x + 2.0, y + 3.0}, {x + 14.0, y + 3.0}, {x + 8.5, y + 11.0}, {x + 7.5, y + 11.0}},
+      Shade(Ramp::Cyan, 13));
+  FillPolygon(
+      b,
+      std::vector<Point>{
+          {x + 7.5, y + 11.0}, {x + 8.5, y + 11.0}, {x + 14.0, y + 19.0}, {x + 2.0, y + 19.0}},
+      Shade(Ramp::Cyan, 13));
   FillPolygon(b, std::vector<Point>{{x + 4.0, y + 19.0}, {x + 8.0, y + 14.0}, {x + 12.0, y + 19.0}},
               Shade(Ramp::Yellow, 13));
   Outline(b, x - 1, y - 1, 18, 24, kInk);

@@ -25,17 +25,16 @@ Bitmap PlayScene(const AssetSet& s) {
   const SpriteSheet field = AsSpriteSheet(s.field, kDrawOpaque);
   DrawSprite(field, 1, b, 0, 0);
   // Floor codes to tile frames as a level in the first style uses them.
-  constexpr int kFloors[10][10] = {
-      {1, 1, 1, 0, 2, 1, 1, 3, 0, 1},  {1, 0, 7, 7, 1, 0, 1, 1, 0, 11},
-      {1, 0, 1, 4, 1, 9, 9, 1, 0, 1},  {8, 8, 8, 1, 0, 10, 10, 1, 5, 1},
-      {1, 0, 6, 1, 1, 1, 0, 1, 1, 1},  {1, 1, 1, 0, 1, 2, 1, 1, 0, 1},
-      {0, 0, 1, 1, 1, 1, 3, 0, 0, 1},  {1, 7, 1, 0, 8, 1, 1, 1, 1, 1},
-      {1, 1, 1, 1, 1, 0, 1, 6, 0, 1},  {1, 0, 1, 3, 1, 1, 1, 1, 1, 1}};
-  constexpr int kItems[10][10] = {
-      {0, 5, 0, 0, 0, 6, 0, 0, 0, 4}, {1, 0, 0, 0, 0, 0, 2, 0, 0, 0}, {0, 0, 3, 0, 0, 0, 0, 5, 0, 0},
-      {0, 0, 0, 6, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 5, 0, 0, 0, 1}, {0, 6, 0, 0, 0, 0, 0, 0, 0, 0},
-      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 6, 0, 0}, {5, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-      {0, 0, 5, 0, 0, 0, 1, 0, 3, 0}};
+  constexpr int kFloors[10][10] = {{1, 1, 1, 0, 2, 1, 1, 3, 0, 1}, {1, 0, 7, 7, 1, 0, 1, 1, 0, 11},
+                                   {1, 0, 1, 4, 1, 9, 9, 1, 0, 1}, {8, 8, 8, 1, 0, 10, 10, 1, 5, 1},
+                                   {1, 0, 6, 1, 1, 1, 0, 1, 1, 1}, {1, 1, 1, 0, 1, 2, 1, 1, 0, 1},
+                                   {0, 0, 1, 1, 1, 1, 3, 0, 0, 1}, {1, 7, 1, 0, 8, 1, 1, 1, 1, 1},
+                                   {1, 1, 1, 1, 1, 0, 1, 6, 0, 1}, {1, 0, 1, 3, 1, 1, 1, 1, 1, 1}};
+  constexpr int kItems[10][10] = {{0, 5, 0, 0, 0, 6, 0, 0, 0, 4}, {1, 0, 0, 0, 0, 0, 2, 0, 0, 0},
+                                  {0, 0, 3, 0, 0, 0, 0, 5, 0, 0}, {0, 0, 0, 6, 0, 0, 0, 0, 0, 0},
+                                  {0, 0, 0, 0, 0, 5, 0, 0, 0, 1}, {0, 6, 0, 0, 0, 0, 0, 0, 0, 0},
+                                  {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 6, 0, 0},
+                                  {5, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 5, 0, 0, 0, 1, 0, 3, 0}};
   constexpr int kTileFrame[12] = {0, 1, 10, 11, 15, 19, 18, 20, 16, 7, 8, 21};
   const SpriteSheet tiles = AsSpriteSheet(s.tiles), heart = AsSpriteSheet(s.heart);
   const SpriteSheet key = AsSpriteSheet(s.key), clock = AsSpriteSheet(s.clock);
@@ -53,8 +52,12 @@ Bitmap PlayScene(const AssetSet& s) {
         DrawSprite(tiles, frame, b, 32 * (column + row) - 64, 16 * (row - column) + 202 + dy);
       const int X = 32 * (column + row), Y = 16 * (row - column), phase = 10 * column + row;
       switch (item) {
-        case 1: DrawSprite(heart, phase % 6 + 1, b, hx + X - 352, hy + Y + 16); break;
-        case 2: DrawSprite(key, phase % 10 + 1, b, hx + X - 361, hy + Y + 19); break;
+        case 1:
+          DrawSprite(heart, phase % 6 + 1, b, hx + X - 352, hy + Y + 16);
+          break;
+        case 2:
+          DrawSprite(key, phase % 10 + 1, b, hx + X - 361, hy + Y + 19);
+          break;
         case 3:
           DrawSprite(clock, phase % 12 + 1, b, clock.OffsetX + X - 352, clock.OffsetY + Y + 15);
           break;
@@ -62,9 +65,14 @@ Bitmap PlayScene(const AssetSet& s) {
           DrawSprite(shadow, 2, b, hx + X - 410, hy + Y - 17);
           DrawSprite(bubble, 1 + 2 * 3, b, hx + X - 371, hy + Y - 35);
           break;
-        case 5: DrawSprite(coin, phase % 16 + 1, b, hx + X - 353, hy + Y + 18); break;
-        case 6: DrawSprite(gem, phase % 16 + 1, b, hx + X - 353, hy + Y + 13); break;
-        default: break;
+        case 5:
+          DrawSprite(coin, phase % 16 + 1, b, hx + X - 353, hy + Y + 18);
+          break;
+        case 6:
+          DrawSprite(gem, phase % 16 + 1, b, hx + X - 353, hy + Y + 13);
+          break;
+        default:
+          break;
       }
     }
   // John walking from (3, 6) toward (4, 6), and standing on (6, 9).
@@ -106,8 +114,8 @@ Bitmap MenuScene(const AssetSet& s) {
   figure.DrawMode = kDrawNormal;
   DrawSprite(figure, 1, b, -34, 300);
   const char* items[] = {"Start", "Crack Level", "Story", "Winners", "Sound on", "Exit"};
-  BitmapFont fonts[] = {Font(s.fonts.green), Font(s.fonts.green), Font(s.fonts.yellow),
-                        Font(s.fonts.yellow), Font(s.fonts.cyan), Font(s.fonts.red)};
+  BitmapFont fonts[] = {Font(s.fonts.green),  Font(s.fonts.green), Font(s.fonts.yellow),
+                        Font(s.fonts.yellow), Font(s.fonts.cyan),  Font(s.fonts.red)};
   BitmapFont big = Font(s.fonts.menuWhite);
   SpriteSheet bubble = AsSpriteSheet(s.captiveBubbles);
   const int selected = 2;
@@ -174,12 +182,14 @@ bool WritePreviews(const std::filesystem::path& folder, const AssetSet& set) {
   bool ok = true;
   for (const PictureFile& file : PictureFiles(set)) {
     const SheetImage& image = *file.image;
-    const int columns = image.FrameWidth > 300 ? 1 : std::min(image.FrameCount, 640 / (image.FrameWidth + 1));
+    const int columns =
+        image.FrameWidth > 300 ? 1 : std::min(image.FrameCount, 640 / (image.FrameWidth + 1));
     const Bitmap sheet = file.kind == FileKind::Backdrop
                              ? image.Picture
                              : ContactSheet(image, std::max(columns, 1), 21, 19);
     ok = WritePreviewPng(folder / (std::string(file.name) + ".png"), sheet,
-                         image.FrameWidth <= 80 ? 3 : 1) && ok;
+                         image.FrameWidth <= 80 ? 3 : 1) &&
+         ok;
   }
   ok = WritePreviewPng(folder / "play.png", PlayScene(set), 1) && ok;
   ok = WritePreviewPng(folder / "menu.png", MenuScene(set), 1) && ok;

@@ -140,9 +140,9 @@ void DrawPlate(Bitmap& b, const Box& box, int rim, bool glass) {
           const bool inner = dx == rim - 1 || dy == rim - 1;
           return Shade(Ramp::Grey, inner ? (lit ? 5 : 13) : (lit ? 12 : 6));
         }
-        // Dark blue glass, a shade lighter along its upper left: never a sky colour.
+        // Dark smoked glass, a shade lighter along its upper left: never a sky colour.
         const int shine = (x - box.x) + 2 * (y - box.y) < 3 * rim + 6 ? 1 : 0;
-        return static_cast<uint8_t>(kSkyLast + 1 + shine);
+        return Shade(Ramp::Grey, 2 + shine);
       });
 }
 
@@ -163,10 +163,18 @@ void DrawKeyCap(Bitmap& b, int x, int y, int width, std::string_view label, int 
   const double s = 4;
   std::vector<Point> tip;
   switch (arrow) {
-    case 1: tip = {{cx - s, cy + 0.5}, {cx + s - 1, cy - s + 0.5}, {cx + s - 1, cy + s + 0.5}}; break;
-    case 2: tip = {{cx + 0.5, cy - s + 0.5}, {cx + s + 0.5, cy + s - 0.5}, {cx - s + 0.5, cy + s - 0.5}}; break;
-    case 3: tip = {{cx + 0.5, cy + s + 0.5}, {cx + s + 0.5, cy - s + 1.5}, {cx - s + 0.5, cy - s + 1.5}}; break;
-    default: tip = {{cx + s + 1, cy + 0.5}, {cx - s + 2, cy - s + 0.5}, {cx - s + 2, cy + s + 0.5}}; break;
+    case 1:
+      tip = {{cx - s, cy + 0.5}, {cx + s - 1, cy - s + 0.5}, {cx + s - 1, cy + s + 0.5}};
+      break;
+    case 2:
+      tip = {{cx + 0.5, cy - s + 0.5}, {cx + s + 0.5, cy + s - 0.5}, {cx - s + 0.5, cy + s - 0.5}};
+      break;
+    case 3:
+      tip = {{cx + 0.5, cy + s + 0.5}, {cx + s + 0.5, cy - s + 1.5}, {cx - s + 0.5, cy - s + 1.5}};
+      break;
+    default:
+      tip = {{cx + s + 1, cy + 0.5}, {cx - s + 2, cy - s + 0.5}, {cx - s + 2, cy + s + 0.5}};
+      break;
   }
   FillPolygon(b, tip, kWhite);
 }

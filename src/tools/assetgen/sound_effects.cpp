@@ -12,15 +12,18 @@ namespace kv::art {
 
 namespace {
 
-constexpr double kLoud = 0.89;     // -1 dBFS
-constexpr double kMedium = 0.71;   // -3 dBFS
-constexpr double kQuiet = 0.45;    // -7 dBFS: the repeated small sounds
+constexpr double kLoud = 0.89;    // -1 dBFS
+constexpr double kMedium = 0.71;  // -3 dBFS
+constexpr double kQuiet = 0.45;   // -7 dBFS: the repeated small sounds
 
 Buffer Falling() {  // 1: a long whistle down into the dark
   Buffer b(0.85);
   AddVoice(b, 0,
            {Wave::Triangle,
-            [](double t) { return 880 * std::pow(110.0 / 880, t / 0.85) * (1 + 0.03 * std::sin(2 * M_PI * 7 * t)); },
+            [](double t) {
+              return 880 * std::pow(110.0 / 880, t / 0.85) *
+                     (1 + 0.03 * std::sin(2 * M_PI * 7 * t));
+            },
             [](double t) { return std::min(1.0, t / 0.02) * (1 - 0.7 * t / 0.85); }, 0.85, 1});
   AddVoice(b, 0,
            {Wave::Sine, [](double t) { return 440 * std::pow(55.0 / 440, t / 0.85); },
@@ -39,23 +42,26 @@ Buffer CoinA() {  // 2: the classic two-note coin
 
 Buffer Teeter() {  // 3: a nervous wobble, short enough to repeat every other tick
   Buffer b(0.1);
-  AddVoice(b, 0,
-           {Wave::Triangle, [](double t) { return 520 - 900 * t + 40 * std::sin(2 * M_PI * 40 * t); },
-            [](double t) { return std::sin(M_PI * t / 0.1); }, 0.1, 1});
+  AddVoice(
+      b, 0,
+      {Wave::Triangle, [](double t) { return 520 - 900 * t + 40 * std::sin(2 * M_PI * 40 * t); },
+       [](double t) { return std::sin(M_PI * t / 0.1); }, 0.1, 1});
   Finish(b, kQuiet);
   return b;
 }
 
 Buffer Crumble() {  // 4: stone giving way: a rumble, crackles and a thump
   Buffer b(0.5);
-  AddNoise(b, 0, 0.5, 1, [](double t) { return 2500 * std::exp(-5 * t) + 200; },
-           [](double t) { return std::min(1.0, t / 0.01) * std::exp(-4 * t); }, 4);
+  AddNoise(
+      b, 0, 0.5, 1, [](double t) { return 2500 * std::exp(-5 * t) + 200; },
+      [](double t) { return std::min(1.0, t / 0.01) * std::exp(-4 * t); }, 4);
   for (int i = 0; i < 7; ++i)
-    AddNoise(b, 0.03 + 0.055 * i + 0.01 * (i % 3), 0.015, 0.9 - 0.1 * i,
-             [](double) { return 6000.0; }, [](double t) { return std::exp(-300 * t); },
-             static_cast<uint32_t>(40 + i));
-  AddVoice(b, 0, {Wave::Sine, [](double t) { return 90 - 50 * t; },
-                  [](double t) { return std::exp(-9 * t); }, 0.4, 0.8});
+    AddNoise(
+        b, 0.03 + 0.055 * i + 0.01 * (i % 3), 0.015, 0.9 - 0.1 * i, [](double) { return 6000.0; },
+        [](double t) { return std::exp(-300 * t); }, static_cast<uint32_t>(40 + i));
+  AddVoice(b, 0,
+           {Wave::Sine, [](double t) { return 90 - 50 * t; },
+            [](double t) { return std::exp(-9 * t); }, 0.4, 0.8});
   Finish(b, kLoud);
   return b;
 }
@@ -110,20 +116,23 @@ Buffer Teleport() {  // 9: a warbling rise out of this place
             [](double t) { return (500 + 1400 * t) * (1 + 0.35 * std::sin(2 * M_PI * 22 * t)); },
             [](double t) { return std::min(1.0, t / 0.03) * std::min(1.0, (0.55 - t) / 0.15); },
             0.55, 0.9});
-  AddVoice(b, 0,
-           {Wave::Triangle, [](double t) { return 250 + 700 * t; },
-            [](double t) { return 0.3 * (0.5 + 0.5 * std::sin(2 * M_PI * 11 * t)) * (1 - t / 0.55); },
-            0.55, 1});
+  AddVoice(
+      b, 0,
+      {Wave::Triangle, [](double t) { return 250 + 700 * t; },
+       [](double t) { return 0.3 * (0.5 + 0.5 * std::sin(2 * M_PI * 11 * t)) * (1 - t / 0.55); },
+       0.55, 1});
   Finish(b, kMedium);
   return b;
 }
 
 Buffer RaftSwoosh() {  // 10: a soft rush of the raft's jets
   Buffer b(0.36);
-  AddNoise(b, 0, 0.36, 1, [](double t) { return 700 + 900 * std::sin(M_PI * t / 0.36); },
-           [](double t) { return std::sin(M_PI * t / 0.36) * std::sin(M_PI * t / 0.36); }, 10);
-  AddVoice(b, 0, {Wave::Triangle, [](double) { return 110.0; },
-                  [](double t) { return 0.2 * std::sin(M_PI * t / 0.36); }, 0.36, 1});
+  AddNoise(
+      b, 0, 0.36, 1, [](double t) { return 700 + 900 * std::sin(M_PI * t / 0.36); },
+      [](double t) { return std::sin(M_PI * t / 0.36) * std::sin(M_PI * t / 0.36); }, 10);
+  AddVoice(b, 0,
+           {Wave::Triangle, [](double) { return 110.0; },
+            [](double t) { return 0.2 * std::sin(M_PI * t / 0.36); }, 0.36, 1});
   Finish(b, kQuiet);
   return b;
 }
@@ -154,10 +163,12 @@ Buffer ClockBonus() {  // 12: tick, tock and a ding
 
 Buffer RaftLands() {  // 13: a wooden thud
   Buffer b(0.22);
-  AddVoice(b, 0, {Wave::Sine, [](double t) { return 140 * std::pow(0.4, t / 0.22); },
-                  [](double t) { return std::exp(-18 * t); }, 0.22, 1});
-  AddNoise(b, 0, 0.04, 0.5, [](double) { return 1800.0; },
-           [](double t) { return std::exp(-90 * t); }, 13);
+  AddVoice(b, 0,
+           {Wave::Sine, [](double t) { return 140 * std::pow(0.4, t / 0.22); },
+            [](double t) { return std::exp(-18 * t); }, 0.22, 1});
+  AddNoise(
+      b, 0, 0.04, 0.5, [](double) { return 1800.0; }, [](double t) { return std::exp(-90 * t); },
+      13);
   Finish(b, kLoud);
   return b;
 }
@@ -186,26 +197,30 @@ Buffer WoodTock() {  // 16: a wooden tock: the rotator's ratchet, and a footstep
   Buffer b(0.09);
   AddBell(b, 0, 640, 0.09, 0.8);
   AddBell(b, 0, 1710, 0.03, 0.25);
-  AddNoise(b, 0, 0.01, 0.4, [](double) { return 4000.0; }, [](double) { return 1.0; }, 16);
+  AddNoise(
+      b, 0, 0.01, 0.4, [](double) { return 4000.0; }, [](double) { return 1.0; }, 16);
   Finish(b, kQuiet);
   return b;
 }
 
 Buffer ZapTick() {  // 17: a bright electric tick: the changer, and a footstep
   Buffer b(0.09);
-  AddVoice(b, 0, {Wave::Triangle, [](double t) { return 1300 - 5000 * t; },
-                  [](double t) { return std::exp(-45 * t); }, 0.09, 0.8});
-  AddNoise(b, 0, 0.008, 0.3, [](double) { return 6000.0; }, [](double) { return 1.0; }, 17);
+  AddVoice(b, 0,
+           {Wave::Triangle, [](double t) { return 1300 - 5000 * t; },
+            [](double t) { return std::exp(-45 * t); }, 0.09, 0.8});
+  AddNoise(
+      b, 0, 0.008, 0.3, [](double) { return 6000.0; }, [](double) { return 1.0; }, 17);
   Finish(b, kQuiet);
   return b;
 }
 
 Buffer Step() {  // 18: a soft footstep
   Buffer b(0.08);
-  AddNoise(b, 0, 0.08, 1, [](double) { return 900.0; }, [](double t) { return std::exp(-50 * t); },
-           18);
-  AddVoice(b, 0, {Wave::Sine, [](double) { return 150.0; },
-                  [](double t) { return 0.7 * std::exp(-40 * t); }, 0.08, 1});
+  AddNoise(
+      b, 0, 0.08, 1, [](double) { return 900.0; }, [](double t) { return std::exp(-50 * t); }, 18);
+  AddVoice(b, 0,
+           {Wave::Sine, [](double) { return 150.0; },
+            [](double t) { return 0.7 * std::exp(-40 * t); }, 0.08, 1});
   Finish(b, kQuiet);
   return b;
 }
@@ -214,27 +229,48 @@ Buffer Step() {  // 18: a soft footstep
 
 std::vector<uint8_t> MakeSoundImage(int id) {
   switch (id) {
-    case 1: return EncodeWave(Falling());
-    case 2: return EncodeWave(CoinA());
-    case 3: return EncodeWave(Teeter());
-    case 4: return EncodeWave(Crumble());
-    case 5: return EncodeWave(Appear());
-    case 6: return EncodeWave(Jump());
-    case 7: return EncodeWave(KeyJingle());
-    case 8: return EncodeWave(BubbleRescued());
-    case 9: return EncodeWave(Teleport());
-    case 10: return EncodeWave(RaftSwoosh());
-    case 11: return EncodeWave(Fanfare());
-    case 12: return EncodeWave(ClockBonus());
-    case 13: return EncodeWave(RaftLands());
-    case 14: return EncodeWave(CoinB());
-    case 15: return EncodeWave(HeartWarm());
-    case 16: return EncodeWave(WoodTock());
-    case 17: return EncodeWave(ZapTick());
-    case 18: return EncodeWave(Step());
-    case kTitleMusic: return EncodeWave(MakeTitleMusic());
-    case kMenuMusic: return EncodeWave(MakeMenuMusic());
-    default: return {};
+    case 1:
+      return EncodeWave(Falling());
+    case 2:
+      return EncodeWave(CoinA());
+    case 3:
+      return EncodeWave(Teeter());
+    case 4:
+      return EncodeWave(Crumble());
+    case 5:
+      return EncodeWave(Appear());
+    case 6:
+      return EncodeWave(Jump());
+    case 7:
+      return EncodeWave(KeyJingle());
+    case 8:
+      return EncodeWave(BubbleRescued());
+    case 9:
+      return EncodeWave(Teleport());
+    case 10:
+      return EncodeWave(RaftSwoosh());
+    case 11:
+      return EncodeWave(Fanfare());
+    case 12:
+      return EncodeWave(ClockBonus());
+    case 13:
+      return EncodeWave(RaftLands());
+    case 14:
+      return EncodeWave(CoinB());
+    case 15:
+      return EncodeWave(HeartWarm());
+    case 16:
+      return EncodeWave(WoodTock());
+    case 17:
+      return EncodeWave(ZapTick());
+    case 18:
+      return EncodeWave(Step());
+    case kTitleMusic:
+      return EncodeWave(MakeTitleMusic());
+    case kMenuMusic:
+      return EncodeWave(MakeMenuMusic());
+    default:
+      return {};
   }
 }
 

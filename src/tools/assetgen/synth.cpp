@@ -19,10 +19,13 @@ namespace {
 double Oscillator(Wave wave, double phase) {
   const double p = phase - std::floor(phase);
   switch (wave) {
-    case Wave::Sine: return std::sin(2 * M_PI * p);
-    case Wave::Triangle: return 1 - 4 * std::abs(p - 0.5);
+    case Wave::Sine:
+      return std::sin(2 * M_PI * p);
+    case Wave::Triangle:
+      return 1 - 4 * std::abs(p - 0.5);
     // Softened edges: a hard square or saw buzzes and aliases at this rate.
-    case Wave::Square: return std::tanh(4 * std::sin(2 * M_PI * p)) * 0.8;
+    case Wave::Square:
+      return std::tanh(4 * std::sin(2 * M_PI * p)) * 0.8;
     case Wave::Saw: {
       const double s = 2 * p - 1;
       return s * std::min(1.0, (1 - std::abs(s)) * 12);
@@ -61,7 +64,8 @@ void AddHeld(Buffer& buffer, double start, double hz, double seconds, double gai
   AddVoice(buffer, start,
            {wave,
             [hz, vibratoDepth](double t) {
-              return hz * (1 + vibratoDepth * std::sin(2 * M_PI * 5.5 * t) * std::min(1.0, t / 0.2));
+              return hz *
+                     (1 + vibratoDepth * std::sin(2 * M_PI * 5.5 * t) * std::min(1.0, t / 0.2));
             },
             [=](double t) {
               const double in = std::min(1.0, t / attack);
@@ -103,7 +107,8 @@ void Finish(Buffer& buffer, double peak) {
   const std::size_t in = std::min<std::size_t>(s.size() / 4, kSampleRate / 500);
   const std::size_t out = std::min<std::size_t>(s.size() / 4, kSampleRate / 200);
   for (std::size_t i = 0; i < in; ++i) s[i] *= static_cast<double>(i) / static_cast<double>(in);
-  for (std::size_t i = 0; i < out; ++i) s[s.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(out);
+  for (std::size_t i = 0; i < out; ++i)
+    s[s.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(out);
 }
 
 std::vector<uint8_t> EncodeWave(const Buffer& buffer) {

@@ -37,8 +37,8 @@ void DrawSlab(Bitmap& f, const SlabLook& look, int top = 0, int depth = kTileDep
     const bool leftSide = x < kTileWidth / 2;
     for (int d = 1; d <= depth; ++d) {
       int level = leftSide ? look.left : look.right;
-      if (d == depth) level -= 2;                        // the underside's shadow line
-      if (x == 0 || x == kTileWidth - 1) level -= 1;     // outer corners
+      if (d == depth) level -= 2;                     // the underside's shadow line
+      if (x == 0 || x == kTileWidth - 1) level -= 1;  // outer corners
       PutPixel(f, x, lowest + d, Shade(look.ramp, level));
     }
   }
@@ -49,9 +49,12 @@ void DrawSlab(Bitmap& f, const SlabLook& look, int top = 0, int depth = kTileDep
         const double e = DiamondDepth(x, y, cx, cy, 32, 16);
         const bool upper = y + 0.5 < cy;
         int level = look.face;
-        if (e < 0.07) level += upper ? 3 : -2;  // lit upper rims, shaded lower rims
-        else if (e < 0.14) level += upper ? 1 : -1;
-        else if (e > 0.80 && e < 0.86) level -= 1;  // a faint inset line
+        if (e < 0.07)
+          level += upper ? 3 : -2;  // lit upper rims, shaded lower rims
+        else if (e < 0.14)
+          level += upper ? 1 : -1;
+        else if (e > 0.80 && e < 0.86)
+          level -= 1;  // a faint inset line
         return Shade(look.ramp, level);
       });
 }
@@ -72,12 +75,18 @@ Bitmap PlainFloor(const SlabLook& look, int pattern) {
         if (e < 0.16) return false;
         const int u = x + 2 * y, v = x - 2 * y;  // along the two tile edges
         switch (pattern) {
-          case 1: return ((u / 2 + 64) % 16 == 0) || ((v + 96) / 2 % 16 == 0);  // 4 flagstones
-          case 2: return (u + v / 3 + 200) % 11 == 0;                           // waves
-          case 3: return e > 0.45 && e < 0.52;                                  // inlaid ring
-          case 4: return ((u + 64) / 2 % 8 == 0) || (((v + 96) / 2 + 8 * ((u + 64) / 16)) % 16 == 0);
-          case 5: return ((x + y) % 8 == 0) && (x % 2 == 0);                    // studs
-          default: return false;
+          case 1:
+            return ((u / 2 + 64) % 16 == 0) || ((v + 96) / 2 % 16 == 0);  // 4 flagstones
+          case 2:
+            return (u + v / 3 + 200) % 11 == 0;  // waves
+          case 3:
+            return e > 0.45 && e < 0.52;  // inlaid ring
+          case 4:
+            return ((u + 64) / 2 % 8 == 0) || (((v + 96) / 2 + 8 * ((u + 64) / 16)) % 16 == 0);
+          case 5:
+            return ((x + y) % 8 == 0) && (x % 2 == 0);  // studs
+          default:
+            return false;
         }
       },
       [&](int, int) { return Shade(look.ramp, look.face - 2); });
@@ -87,8 +96,9 @@ Bitmap PlainFloor(const SlabLook& look, int pattern) {
 void Keyhole(Bitmap& f, double cx, double cy, uint8_t metal, uint8_t hole) {
   FillEllipse(f, cx, cy, 6.5, 4.5, metal);
   FillEllipse(f, cx, cy - 1, 2, 1.6, hole);
-  FillPolygon(f, std::vector<Point>{{cx - 1, cy - 1}, {cx + 1, cy - 1}, {cx + 2, cy + 3}, {cx - 2, cy + 3}},
-              hole);
+  FillPolygon(
+      f, std::vector<Point>{{cx - 1, cy - 1}, {cx + 1, cy - 1}, {cx + 2, cy + 3}, {cx - 2, cy + 3}},
+      hole);
 }
 
 Bitmap KeyGap() {
@@ -99,7 +109,7 @@ Bitmap KeyGap() {
       [&](int x, int y) {
         const double e = DiamondDepth(x, y, 32, 16, 32, 16);
         if (e <= 0 || e > 0.1) return false;
-        const double fromCorner = std::min({std::abs(x + 0.5 - 32) + std::abs(y + 0.5), // top
+        const double fromCorner = std::min({std::abs(x + 0.5 - 32) + std::abs(y + 0.5),  // top
                                             std::abs(x + 0.5 - 32) + std::abs(y + 0.5 - 32),
                                             std::abs(x + 0.5) * 1.0, std::abs(x + 0.5 - 64)});
         return fromCorner < 12;
@@ -250,12 +260,14 @@ Bitmap Teleporter() {
 Bitmap Changer() {
   Bitmap f = NewTile();
   DrawSlab(f, kStone);
-  FillPolygon(f, std::vector<Point>{{32, 4}, {54, 16}, {32, 28}, {10, 16}}, Shade(Ramp::Magenta, 6));
-  FillPolygon(f, std::vector<Point>{{32, 6}, {50, 16}, {32, 26}, {14, 16}}, Shade(Ramp::Magenta, 10));
+  FillPolygon(f, std::vector<Point>{{32, 4}, {54, 16}, {32, 28}, {10, 16}},
+              Shade(Ramp::Magenta, 6));
+  FillPolygon(f, std::vector<Point>{{32, 6}, {50, 16}, {32, 26}, {14, 16}},
+              Shade(Ramp::Magenta, 10));
   // A lightning bolt: this cell changes the one ahead.
-  FillPolygon(f,
-              std::vector<Point>{{35, 7}, {26, 17}, {32, 17}, {28, 26}, {39, 14}, {33, 14}, {37, 7}},
-              Shade(Ramp::Yellow, 15));
+  FillPolygon(
+      f, std::vector<Point>{{35, 7}, {26, 17}, {32, 17}, {28, 26}, {39, 14}, {33, 14}, {37, 7}},
+      Shade(Ramp::Yellow, 15));
   DrawLine(f, 35, 7, 26, 16, Shade(Ramp::Yellow, 10));
   return f;
 }
@@ -264,9 +276,9 @@ Bitmap Crumbling() {
   Bitmap f = NewTile();
   DrawSlab(f, {Ramp::Brown, 9, 4, 6});
   // Black cracks from the middle out to the edges.
-  const int cracks[][4] = {{32, 16, 12, 11}, {32, 16, 50, 9},  {32, 16, 44, 26}, {32, 16, 20, 23},
-                           {12, 11, 6, 14},  {50, 9, 57, 14},  {44, 26, 40, 29}, {22, 23, 17, 20},
-                           {32, 16, 33, 3}};
+  const int cracks[][4] = {{32, 16, 12, 11}, {32, 16, 50, 9},  {32, 16, 44, 26},
+                           {32, 16, 20, 23}, {12, 11, 6, 14},  {50, 9, 57, 14},
+                           {44, 26, 40, 29}, {22, 23, 17, 20}, {32, 16, 33, 3}};
   for (const auto& c : cracks) DrawLine(f, c[0], c[1], c[2], c[3], kInk);
   for (const auto& c : cracks) DrawLine(f, c[0], c[1] + 1, c[2], c[3] + 1, Shade(Ramp::Brown, 12));
   // Chunks already gone from the rim, and a few crumbs.
@@ -275,7 +287,8 @@ Bitmap Crumbling() {
   FillEllipse(f, 43, 4, 4, 3, 0);
   for (int x = 0; x < kTileWidth; ++x)  // the sides under the missing chunks go too
     for (int y = 1; y < kTileHeight; ++y)
-      if (GetPixel(f, x, y - 1) == 0 && y > 16 && (x < 9 || (x > 42 && x < 52))) PutPixel(f, x, y, 0);
+      if (GetPixel(f, x, y - 1) == 0 && y > 16 && (x < 9 || (x > 42 && x < 52)))
+        PutPixel(f, x, y, 0);
   PutPixel(f, 46, 36, Shade(Ramp::Brown, 7));
   PutPixel(f, 6, 26, Shade(Ramp::Brown, 7));
   PutPixel(f, 50, 38, Shade(Ramp::Brown, 5));

@@ -49,16 +49,27 @@ void DrawIsland(Bitmap& b, const std::vector<IslandCell>& cells, int dx, int dy,
           DrawSprite(sheet, frame, b, centre.x + at.x, centre.y + at.y);
         };
         switch (cell.item) {
-          case 1: item(heart, kHeartCorner, 1); break;
-          case 2: item(key, kKeyCorner, 1); break;
-          case 3: item(clock, kClockCorner, 3); break;
+          case 1:
+            item(heart, kHeartCorner, 1);
+            break;
+          case 2:
+            item(key, kKeyCorner, 1);
+            break;
+          case 3:
+            item(clock, kClockCorner, 3);
+            break;
           case 4:
             item(shadow, kBubbleShadowCorner, 2);
             item(bubble, kBubbleCorner, 7);
             break;
-          case 5: item(coin, kTreasureACorner, 2); break;
-          case 6: item(gem, kTreasureBCorner, 4); break;
-          default: break;
+          case 5:
+            item(coin, kTreasureACorner, 2);
+            break;
+          case 6:
+            item(gem, kTreasureBCorner, 4);
+            break;
+          default:
+            break;
         }
       }
   const Spot corner = FigureCorner(johnColumn, johnRow);
@@ -95,9 +106,9 @@ SheetImage MakeStartPage(const GlyphFonts& fonts) {
     std::string_view name;
   };
   constexpr Legend kLegend[] = {
-      {1, "floor"},       {0, "hole"},        {7, "key gap"},     {8, "key bridge"},
-      {20, "crumbling"},  {16, "dark floor"}, {10, "jump pad"},   {11, "raft"},
-      {15, "rotator"},    {19, "changer"},    {18, "teleporter"}, {21, "exit"},
+      {1, "floor"},      {0, "hole"},        {7, "key gap"},     {8, "key bridge"},
+      {20, "crumbling"}, {16, "dark floor"}, {10, "jump pad"},   {11, "raft"},
+      {15, "rotator"},   {19, "changer"},    {18, "teleporter"}, {21, "exit"},
   };
   const SpriteSheet tiles = AsSpriteSheet(MakeTiles());
   for (int i = 0; i < 12; ++i) {
