@@ -10,6 +10,7 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ constexpr SheetCase kSheets[] = {
     {"brk09.cnz", &AssetCatalogue::brk09, 22},     {"Heart.cnz", &AssetCatalogue::heart, 7},
     {"Clsm.cnz", &AssetCatalogue::clsm, 12},       {"Key.cnz", &AssetCatalogue::key, 10},
 };
+
+void PrintTo(const SheetCase& sheet, std::ostream* out) { *out << sheet.file; }
 
 class CatalogueSheet : public ::testing::TestWithParam<SheetCase> {};
 

@@ -2,6 +2,7 @@
 // 15 pixels a character as the best-players marks assume, the menu and title fonts are larger.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ bool Blank(const std::vector<uint8_t>& pixels) {
     if (p != 0) return false;
   return true;
 }
+
+void PrintTo(const FontCase& font, std::ostream* out) { *out << font.name; }
 
 class Font : public ::testing::TestWithParam<FontCase> {};
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "assetgen/built_data.h"
@@ -50,6 +51,8 @@ constexpr ItemCase kItems[] = {
     {"treasureA", &AssetCatalogue::treas10, 16, -353, 18, false},
     {"treasureB", &AssetCatalogue::treas11r, 16, -353, 13, false},
 };
+
+void PrintTo(const ItemCase& item, std::ostream* out) { *out << item.name; }
 
 class ItemOnTile : public ::testing::TestWithParam<ItemCase> {};
 
@@ -126,6 +129,8 @@ struct MoveCase {
 };
 constexpr MoveCase kMoves[] = {
     {1, 9, 25, -32, 16}, {2, 5, 17, 32, -16}, {3, 7, 21, -32, -16}, {4, 11, 29, 32, 16}};
+
+void PrintTo(const MoveCase& move, std::ostream* out) { *out << "direction " << move.direction; }
 
 class Move : public ::testing::TestWithParam<MoveCase> {};
 

@@ -67,7 +67,6 @@ constexpr int kJumpTicks = 4;  // jump frames at 1/5 .. 4/5 of two cells
 constexpr int kJumpLift[4] = {2, 4, 4, 2};
 // The menu draws frame 1 (and 2) at a fixed place: the corner figure stands in the lower left.
 constexpr Spot kMenuFigureCorner = {-34, 300};
-constexpr Spot kMenuFigureShadowCorner = {-28, 303};
 // The shadow shares the figure's frames; the loader takes 2 off its OffsetY, so the file
 // stores 2 more and the two sheets line up.
 constexpr int kShadowOffsetX = kFigureOffsetX;

@@ -31,8 +31,7 @@ constexpr uint8_t Shade(Ramp ramp, int level) {
 }
 
 // A few named colours used across the pictures.
-constexpr uint8_t kTransparent = 0;  // also the colour the game's shadows write
-constexpr uint8_t kInk = 17;         // near-black outline of every sprite
+constexpr uint8_t kInk = 17;  // near-black outline of every sprite
 constexpr uint8_t kBlack = 16;
 constexpr uint8_t kWhite = 31;
 constexpr uint8_t kSpace = 112;    // the darkest of the sky blues where stars may shine

@@ -23,13 +23,9 @@ double Oscillator(Wave wave, double phase) {
       return std::sin(2 * M_PI * p);
     case Wave::Triangle:
       return 1 - 4 * std::abs(p - 0.5);
-    // Softened edges: a hard square or saw buzzes and aliases at this rate.
+    // A softened square: a hard one buzzes and aliases at this rate.
     case Wave::Square:
       return std::tanh(4 * std::sin(2 * M_PI * p)) * 0.8;
-    case Wave::Saw: {
-      const double s = 2 * p - 1;
-      return s * std::min(1.0, (1 - std::abs(s)) * 12);
-    }
   }
   return 0;
 }

@@ -10,7 +10,7 @@ namespace kv::art {
 
 constexpr int kSampleRate = 22050;
 
-enum class Wave { Sine, Triangle, Square, Saw };
+enum class Wave { Sine, Triangle, Square };
 
 struct Buffer {
   std::vector<double> samples;

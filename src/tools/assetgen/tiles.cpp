@@ -168,7 +168,9 @@ Bitmap JumpPad(bool pressed) {
 // jets' flicker.
 Bitmap Raft(int bob, int flame) {
   Bitmap f = NewTile();
-  const double cy = 13 + bob;
+  // The deck floats between the heights John stands at on it: the floor's at rest, higher
+  // while riding.
+  const double cy = kTileFaceHeight / 2 - kRaftRideLift / 2 + bob;
   for (int i = 0; i < 3; ++i) {  // jets under the deck's three lower corners
     const double jx = 12 + 20 * i, jy = cy + 9 + (i == 1 ? 5 : 0);
     const double length = 3 + (flame + i) % 3;
