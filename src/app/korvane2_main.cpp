@@ -46,12 +46,13 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  options.gameFolder = GameFolder();
   kv::SdlHost host;
   if (!host.Open("Korvane2", options)) {
     std::fprintf(stderr, "korvane2: cannot open the window: %s\n", host.Error().c_str());
     return 1;
   }
-  auto form = std::make_unique<kv::TKVForm>(host, GameFolder());
+  auto form = std::make_unique<kv::TKVForm>(host, options.gameFolder);
   form->StartProgram();
   host.Run(*form);
   form->FormDestroy();

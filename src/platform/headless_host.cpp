@@ -12,6 +12,7 @@ void HeadlessHost::Repaint(const uint8_t* pixels, int width, int height, const u
   visibleHeight_ = height;
   visible_.resize(static_cast<size_t>(width) * height);
   for (size_t i = 0; i < visible_.size(); ++i) visible_[i] = palette[pixels[i]];
+  if (repaintListener_) repaintListener_();
 }
 
 void HeadlessHost::PrepareSound(int id, const uint8_t* wave, size_t length) {
@@ -38,6 +39,10 @@ bool HeadlessHost::SoundPlaying() {
   if (looping_) return true;
   if (nowMs_ - startedMs_ >= durations_[playingId_]) playingId_ = -1;
   return playingId_ >= 0;
+}
+
+SystemFacts HeadlessHost::GetSystemFacts() {
+  return injectedFacts_ ? *injectedFacts_ : ReadLinuxSystemFacts(gameFolder_);
 }
 
 }  // namespace kv

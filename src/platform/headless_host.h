@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/host.h"
@@ -24,6 +27,8 @@ class HeadlessHost : public Host {
   void StartSound(int id, bool loop) override;
   void StopSound() override;
   bool SoundPlaying() override;
+  // The injected facts if a test set some, else this machine's facts for the game folder.
+  SystemFacts GetSystemFacts() override;
 
   // Driver side.
   void AdvanceMs(int64_t ms) { nowMs_ += ms; }
@@ -33,11 +38,16 @@ class HeadlessHost : public Host {
   int MinimiseCount() const { return minimiseCount_; }
   int RepaintCount() const { return repaintCount_; }
   int PacedRepaintCount() const { return pacedRepaintCount_; }
+  // Called after every picture shown, with that picture visible.
+  void SetRepaintListener(std::function<void()> listener) { repaintListener_ = std::move(listener); }
   // The last picture shown, converted through its palette (0xRRGGBB per pixel).
   const std::vector<uint32_t>& VisibleRgb() const { return visible_; }
   int VisibleWidth() const { return visibleWidth_; }
   int VisibleHeight() const { return visibleHeight_; }
   int PlayingId() const { return playingId_; }
+  // The folder whose machine facts are reported (the current directory until set).
+  void SetGameFolder(const std::filesystem::path& folder) { gameFolder_ = folder; }
+  void SetSystemFacts(const SystemFacts& facts) { injectedFacts_ = facts; }
 
  private:
   int64_t nowMs_ = 0;
@@ -46,6 +56,7 @@ class HeadlessHost : public Host {
   int minimiseCount_ = 0;
   int repaintCount_ = 0;
   int pacedRepaintCount_ = 0;
+  std::function<void()> repaintListener_;
   std::vector<uint32_t> visible_;
   int visibleWidth_ = 0;
   int visibleHeight_ = 0;
@@ -53,6 +64,8 @@ class HeadlessHost : public Host {
   int playingId_ = -1;
   bool looping_ = false;
   int64_t startedMs_ = 0;
+  std::filesystem::path gameFolder_ = ".";
+  std::optional<SystemFacts> injectedFacts_;
 };
 
 }  // namespace kv

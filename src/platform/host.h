@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/system_facts.h"
+
 namespace kv {
 
 // What the game asks of the machine it runs on: showing a picture, the window's minimise and
@@ -31,6 +33,9 @@ class Host {
   virtual void StartSound(int id, bool loop) = 0;
   virtual void StopSound() = 0;
   virtual bool SoundPlaying() = 0;
+
+  // The facts that bind the best-players file to this machine and the game's folder.
+  virtual SystemFacts GetSystemFacts() = 0;
 };
 
 }  // namespace kv

@@ -3,12 +3,15 @@
 #include "core/game_context.h"
 #include "game/levels.h"
 #include "graphics/dissolve.h"
+#include "screens/best_players_store.h"
 
 namespace kv {
 
 void InitialiseModules(GameContext& game) {
   LoadSoundBank(game.sound, game.GameFolder);
   LoadAssets(game.assets, game.GameFolder);
+  // Also brings back the sound switch and the chosen start level.
+  LoadBestPlayers(game);
   InitDissolveOrder(game.screen, game.random);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/data_path.h"
 #include "platform/host.h"
+#include "screens/best_players_store.h"
 #include "shell/init_game.h"
 #include "shell/pause.h"
 #include "shell/run_frame.h"
@@ -114,6 +115,10 @@ void TKVForm::AppDeactivate() { EnterPause(game_); }
 // so that a result typed during name entry is filed and saved rather than lost.
 void TKVForm::CloseRequested() { CloseProgram(); }
 
-void TKVForm::CloseProgram() { host_.Terminate(); }
+// The table is saved first: a name being typed is filed under what has been typed so far.
+void TKVForm::CloseProgram() {
+  SortBestPlayers(game_);
+  host_.Terminate();
+}
 
 }  // namespace kv

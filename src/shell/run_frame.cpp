@@ -5,6 +5,10 @@
 #include "game/movement.h"
 #include "game/playfield.h"
 #include "game/status_panel.h"
+#include "screens/best_players_screen.h"
+#include "screens/menu.h"
+#include "screens/name_entry.h"
+#include "shell/end_of_game.h"
 #include "shell/pause.h"
 #include "shell/simple_screens.h"
 
@@ -21,14 +25,25 @@ void RunFrame(GameContext& game) {
     case kStateStartPage:
       StartPageFrame(game);
       break;
+    case kStateNameEntry:
+      NameEntryFrame(game);
+      break;
     case kStateStory:
       StoryFrame(game);
+      break;
+    case kStateBestPlayers:
+      BestPlayersFrame(game);
+      break;
+    case kStateMenu:
+      MenuFrame(game);
       break;
     case kStatePlay:
       DrawPlayfield(game);
       GameStep(game);
       DrawStatusPanel(game);
       if (game.keys.IsKeyDown(kKeyE)) game.GameState = kStateMenu;
+      // The game has ended, by E or by its own rules.
+      if (game.GameState == kStateMenu) DecideEndOfGame(game);
       break;
     case kStateLevelIntro:
       LevelIntro(game);

@@ -2,6 +2,7 @@
 
 #include "core/game_context.h"
 #include "graphics/dissolve.h"
+#include "screens/menu.h"
 
 namespace kv {
 
@@ -15,12 +16,15 @@ void StartPageFrame(GameContext& game) {
   if (!game.keys.AnyKeyDown()) return;
   game.GameState = kStateMenu;
   PlayLooped(game.sound, 20);
+  ShowMenu(game);
   game.keys.ClearKeys();
 }
 
 void StoryFrame(GameContext& game) {
   if (!game.keys.AnyKeyDown()) return;
   game.GameState = kStateMenu;
+  // The menu's music has kept playing behind the story.
+  ShowMenu(game);
   game.keys.ClearKeys();
 }
 

@@ -39,25 +39,38 @@ class RunnerTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
+  // Every run starts from its own copy of the game folder: a run rewrites the best-players
+  // file, and a name comes back from it in lower case, so a shared folder would make the
+  // second of two runs differ from the first.
   RunResult Run(const std::string& text, uint32_t seed) {
     RunOptions options;
-    options.gameFolder = gameFolder_;
+    options.gameFolder = folder_ / ("game" + std::to_string(++runs_));
+    fs::create_directories(options.gameFolder);
+    std::error_code missing;
+    fs::copy(gameFolder_ / "DATA", options.gameFolder / "DATA", fs::copy_options::recursive,
+             missing);
     options.seed = seed;
     return RunScript(options, Parse(text));
   }
 
   fs::path folder_;
   fs::path gameFolder_ = ".";
+  int runs_ = 0;
 };
 
 TEST_F(RunnerTest, TheSameScriptAndSeedGiveTheSameStateAndPictures) {
   auto script = [&](const std::string& tag) {
     const std::string base = (folder_ / tag).string();
     return "0 press Space\n"
-           "1 shot " + base + "-start.png\n"
+           "1 shot " +
+           base +
+           "-start.png\n"
            "3 press A\n"
-           "4 shot " + base + "-next.png\n"
-           "9 state " + base + ".json\n";
+           "4 shot " +
+           base +
+           "-next.png\n"
+           "9 state " +
+           base + ".json\n";
   };
   ASSERT_TRUE(Run(script("one"), 7).ok);
   ASSERT_TRUE(Run(script("two"), 7).ok);
@@ -86,6 +99,24 @@ TEST_F(RunnerTest, FramesRunOncePerPeriodAfterTheFirstKey) {
   const std::string json = ReadAll(state);
   EXPECT_NE(json.find("\"GameState\": 6"), std::string::npos) << json;
   EXPECT_NE(json.find("\"FrameTicks\": 5"), std::string::npos) << json;
+}
+
+TEST_F(RunnerTest, ShotNextCatchesAPictureInTheMiddleOfADissolve) {
+  const std::string base = (folder_ / "").string();
+  const RunResult result = Run("0 shot " + base + "title.png\n"
+                               "0 shotnext 8 " + base + "half.png\n"
+                               "0 shotnext 16 " + base + "whole.png\n"
+                               "0 press Space\n"
+                               "1 shot " + base + "start.png\n",
+                               1);
+  ASSERT_TRUE(result.ok) << result.error;
+  const std::string title = ReadAll(folder_ / "title.png");
+  const std::string half = ReadAll(folder_ / "half.png");
+  const std::string start = ReadAll(folder_ / "start.png");
+  ASSERT_FALSE(half.empty());
+  EXPECT_TRUE(half != title) << "the 8th picture still shows the title";
+  EXPECT_TRUE(half != start) << "the 8th picture already shows the whole start page";
+  EXPECT_TRUE(ReadAll(folder_ / "whole.png") == start) << "the 16th picture ends the dissolve";
 }
 
 TEST_F(RunnerTest, ACloseEndsTheRun) {

@@ -40,10 +40,10 @@ TEST(RunnerScript, KeyNames) {
   const struct {
     const char* name;
     int code;
-  } cases[] = {{"Left", 37}, {"RIGHT", 39}, {"up", 38},   {"Down", 40},      {"Space", 32},
-               {"Enter", 13}, {"Backspace", 8}, {"Escape", 27}, {"a", 65},   {"Z", 90},
-               {"0", 48},    {"9", 57},     {"255", 255}, {"1", 49},        {"256", 0},
-               {"-3", 0},    {"F1", 0},     {"", 0}};
+  } cases[] = {{"Left", 37},  {"RIGHT", 39},    {"up", 38},     {"Down", 40}, {"Space", 32},
+               {"Enter", 13}, {"Backspace", 8}, {"Escape", 27}, {"a", 65},    {"Z", 90},
+               {"0", 48},     {"9", 57},        {"255", 255},   {"1", 49},    {"256", 0},
+               {"-3", 0},     {"F1", 0},        {"", 0}};
   for (const auto& c : cases) EXPECT_EQ(ParseKeyName(c.name), c.code) << c.name;
 }
 
@@ -61,6 +61,8 @@ TEST(RunnerScript, ABadLineStopsWithItsNumber) {
       {"0 move 1 y\n", "line 1: a point needs two whole numbers"},
       {"0\n", "line 1: an event is missing"},
       {"0 close now\n", "line 1: wrong number of arguments for close"},
+      {"0 shotnext 0 a.png\n", "line 1: shotnext needs a picture number from 1 on"},
+      {"0 shotnext a.png\n", "line 1: wrong number of arguments for shotnext"},
   };
   for (const auto& c : cases) {
     const ParsedScript script = Parse(c.text);

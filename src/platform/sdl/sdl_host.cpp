@@ -28,6 +28,7 @@ SdlHost::~SdlHost() {
 }
 
 bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
+  gameFolder_ = options.gameFolder;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
     error_ = SDL_GetError();

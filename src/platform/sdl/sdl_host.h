@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace kv {
 class WindowEvents;
 
 struct SdlHostOptions {
-  int scale = 0;  // 0: the largest that fits comfortably
+  int scale = 0;                           // 0: the largest that fits comfortably
+  std::filesystem::path gameFolder = ".";  // whose machine facts bind the best-players file
 };
 
 // The real window: a borderless 640 x 400 picture zoomed by an integer factor, the keyboard
@@ -43,6 +45,7 @@ class SdlHost : public Host {
   void StartSound(int id, bool loop) override;
   void StopSound() override;
   bool SoundPlaying() override;
+  SystemFacts GetSystemFacts() override { return ReadLinuxSystemFacts(gameFolder_); }
 
  private:
   static SDL_HitTestResult HitTest(SDL_Window* window, const SDL_Point* point, void* data);
@@ -62,6 +65,7 @@ class SdlHost : public Host {
   std::vector<ChunkHandle> chunks_;
   double lastPacedMs_ = -1e9;
   std::string error_;
+  std::filesystem::path gameFolder_ = ".";
 };
 
 }  // namespace kv

@@ -7,8 +7,8 @@
 
 namespace kv {
 
-bool WriteRgbPng(const std::filesystem::path& file, const std::vector<uint32_t>& pixels,
-                 int width, int height) {
+bool WriteRgbPng(const std::filesystem::path& file, const std::vector<uint32_t>& pixels, int width,
+                 int height) {
   if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height)
     return false;
   std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "wb"), &std::fclose);

@@ -78,6 +78,17 @@ void WritePlayer(JsonWriter& json, const Player& player) {
       .EndObject();
 }
 
+void WriteBestPlayers(JsonWriter& json, const BestPlayers& table) {
+  json.BeginArray("BestPlayers");
+  for (const BestPlayerSlot& slot : table.slots)
+    json.BeginObject()
+        .String("Name", slot.Name)
+        .Int("Score", slot.Score)
+        .Int("Level", slot.Level)
+        .EndObject();
+  json.EndArray();
+}
+
 }  // namespace
 
 void WriteStateJson(std::ostream& out, TKVForm& form, const HeadlessHost& host) {
@@ -94,10 +105,14 @@ void WriteStateJson(std::ostream& out, TKVForm& form, const HeadlessHost& host) 
       .Int("MouseY", game.MouseY)
       .Int("Repaints", game.screen.Repaints)
       .Bool("Terminated", host.Terminated())
-      .Bool("SoundEnabled", game.sound.SoundEnabled != 0);
+      .Bool("SoundEnabled", game.sound.SoundEnabled != 0)
+      .Int("MenuSelection", game.MenuSelection)
+      .Int("ChosenLevel", game.ChosenLevel)
+      .Int("NewEntryRank", game.NewEntryRank);
   WriteGameProgress(json, game.progress);
   WriteLevelGrid(json, game.grid);
   WritePlayer(json, game.player);
+  WriteBestPlayers(json, game.bestPlayers);
   WriteSounds(json, game.sound.log);
   json.EndObject();
 }

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+
+#include "base/random.h"
+#include "persist/best_players.h"
+#include "platform/system_facts.h"
+
+namespace kv {
+
+// Sorts the ten slots by descending score (equal scores keep their order), keeps the name of
+// slot 10 in slot 10 (the name entered last, offered again by the next name entry), saves the
+// file, and returns the slot where the entry that was in slot 10 ended up.
+int SortBestPlayers(BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
+                    const std::filesystem::path& gameFolder, Random& random,
+                    const SystemFacts& facts);
+
+}  // namespace kv

@@ -1,0 +1,241 @@
+#include "screens/menu.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/game_context.h"
+#include "game/decimal_text.h"
+#include "game/levels.h"
+#include "game/playfield.h"
+#include "game/start_game.h"
+#include "graphics/dissolve.h"
+#include "platform/host.h"
+#include "screens/best_players_screen.h"
+#include "screens/best_players_store.h"
+#include "screens/story.h"
+
+namespace kv {
+
+namespace {
+
+struct MenuEntry {
+  std::string_view text;
+  int x;
+  int y;
+  int fontCode;
+};
+
+constexpr std::array<MenuEntry, 6> kMenuItems = {{
+    {"Start", 320, 95, 1},
+    {"Crack Level", 320, 135, 1},
+    {"Story", 320, 175, 2},
+    {"Winners", 320, 215, 2},
+    {"Sound", 320, 255, 4},  // shown as "Sound on" or "Sound off"
+    {"Exit", 320, 295, 3},
+}};
+
+const MenuEntry& Entry(int item) { return kMenuItems[item - 1]; }
+
+std::string_view ItemText(const GameContext& game, int item) {
+  if (item == kMenuSound) return game.sound.SoundEnabled != 0 ? "Sound on" : "Sound off";
+  return Entry(item).text;
+}
+
+BitmapFont& ItemFont(AssetCatalogue& assets, int fontCode) {
+  switch (fontCode) {
+    case 1:
+      return assets.fnt6SGB;
+    case 2:
+      return assets.fnt6SYB;
+    case 3:
+      return assets.fnt6SRB;
+    case 4:
+      return assets.fnt6SCB;
+    default:
+      return assets.fnt6SWB;
+  }
+}
+
+// The pointer's band of an item: the width of the menu and a little above and below the text.
+bool InItemBand(int item, int x, int y) {
+  const int itemY = Entry(item).y;
+  return x >= 101 && x <= 539 && y >= itemY - 9 && y <= itemY + 24;
+}
+
+// The figure in the lower left, with its shadow; now and then it blinks.
+void DrawCornerFigure(GameContext& game, Bitmap& target) {
+  SpriteSheet& figure = game.assets.cbw;
+  {
+    ScopedDrawMode shadow(figure, kDrawShadow);
+    DrawSprite(figure, 1, target, -28, 303);
+  }
+  DrawSprite(figure, game.random.Next(100) == 0 ? 2 : 1, target, -34, 300);
+}
+
+void DrawMenuBackground(GameContext& game, Bitmap& target) {
+  const SpriteSheet& backdrop = game.assets.menuBG7;
+  DrawSprite(backdrop, 1, target, backdrop.OffsetX, backdrop.OffsetY);
+  DrawCornerFigure(game, target);
+}
+
+// The highlighted item: its text in the large font with a shadow, and its own decoration
+// beside it, placed from the item sprites' offsets, the shadow as a separate pass.
+void DrawHighlightedItem(GameContext& game, int item, Bitmap& target) {
+  const MenuEntry& entry = Entry(item);
+  BitmapFont& font = game.assets.fnt6MWB;
+  {
+    ScopedDrawMode shadow(font.Glyphs, kDrawShadow);
+    DrawTextCentred(font, entry.x + 6, entry.y - 2, ItemText(game, item), target);
+  }
+  DrawTextCentred(font, entry.x, entry.y - 5, ItemText(game, item), target);
+  SpriteSheet& decoration = game.assets.cbxxx;
+  const int x = game.assets.heart.OffsetX - 380 + font.LastX;
+  const int y = game.assets.heart.OffsetY + entry.y - 234;
+  auto frame = [&] { return game.random.Next(100) == 0 ? 2 * item + 2 : 2 * item + 1; };
+  {
+    ScopedDrawMode shadow(decoration, kDrawShadow);
+    DrawSprite(decoration, frame(), target, x + 6, y + 3);
+  }
+  DrawSprite(decoration, frame(), target, x, y);
+}
+
+// Crack Level: Left and Right choose the level, whose number stands after the item's text, and
+// the chosen level, loaded as a homework level, is shown at a third of its size.
+void DrawCrackLevel(GameContext& game, Bitmap& target) {
+  KeyTable& keys = game.keys;
+  if (keys.IsKeyDown(kKeyLeft)) {
+    --game.ChosenLevel;
+    game.FrameTicks = 0;
+  } else if (keys.IsKeyDown(kKeyRight)) {
+    ++game.ChosenLevel;
+    game.FrameTicks = 0;
+  }
+  if (game.ChosenLevel < 1) game.ChosenLevel = game.grid.LevelCount;
+  if (game.ChosenLevel > game.grid.LevelCount) game.ChosenLevel = 1;
+  // A held arrow steps once per key event (its repeats), not once per frame.
+  keys.SetKeyUp(kKeyRight);
+  keys.SetKeyUp(kKeyLeft);
+
+  BitmapFont& font = game.assets.fnt6MWB;
+  const int right = font.LastX + font.LastWidth;
+  const int y = Entry(kMenuCrackLevel).y;
+  const DecimalText number(game.ChosenLevel);
+  {
+    ScopedDrawMode shadow(font.Glyphs, kDrawShadow);
+    DrawText(font, right + 26, y - 2, number.View(), target);
+  }
+  DrawText(font, right + 20, y - 5, number.View(), target);
+
+  game.progress.Level = game.ChosenLevel;
+  game.progress.Homework = true;
+  LoadLevel(game);
+  StartLevel(game);
+  {
+    ComposeOffScreen offScreen(game.screen);
+    Bitmap& picture = *game.screen.DrawTarget;
+    const SpriteSheet& field = game.assets.field9;
+    DrawSprite(field, 1, picture, field.OffsetX, field.OffsetY);
+    DrawGrid(game, 0, game.grid.FloorLayer, game.grid.ItemLayer);
+    DrawText(font, 20, 20, game.grid.LevelName, picture);
+  }
+  game.progress.Homework = true;
+
+  // One pixel in three each way, unfiltered: 214 x 134 from (400, 175).
+  const Bitmap& full = game.screen.EffectBuffer;
+  Bitmap& screen = game.screen.ScreenBuffer;
+  for (int sy = 0; sy < kScreenHeight; sy += 3) {
+    const uint8_t* from = full.Row(sy);
+    uint8_t* to = screen.Row(175 + sy / 3) + 400;
+    for (int sx = 0; sx < kScreenWidth; sx += 3) to[sx / 3] = from[sx];
+  }
+}
+
+void ActivateItem(GameContext& game) {
+  switch (game.MenuSelection) {
+    case kMenuStory:
+      ShowStory(game);
+      break;
+    case kMenuWinners:
+      ShowBestPlayers(game);
+      break;
+    case kMenuSound:
+      // The switch is saved with the table at once.
+      if (game.sound.SoundEnabled != 0) {
+        game.sound.SoundEnabled = 0;
+        StopSound(game.sound);
+      } else {
+        game.sound.SoundEnabled = 1;
+        PlayLooped(game.sound, 20);
+      }
+      SortBestPlayers(game);
+      break;
+    case kMenuExit:
+      SortBestPlayers(game);
+      game.host->Terminate();
+      break;
+    case kMenuStart:
+    case kMenuCrackLevel:
+      StartGame(game);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void ShowMenu(GameContext& game) {
+  game.NewEntryRank = 0;
+  game.GameState = kStateMenu;
+  Bitmap& page = game.screen.EffectBuffer;
+  DrawMenuBackground(game, page);
+  for (int item = kMenuStart; item <= kMenuExit; ++item)
+    DrawTextCentred(ItemFont(game.assets, Entry(item).fontCode), Entry(item).x, Entry(item).y,
+                    ItemText(game, item), page);
+  DissolveToScreen(game.screen);
+  game.keys.ClearKeys();
+}
+
+void MenuFrame(GameContext& game) {
+  // The pointer selects only after it has moved since it last selected.
+  for (int item = kMenuStart; item <= kMenuExit; ++item) {
+    if (InItemBand(item, game.MouseX, game.MouseY)) {
+      game.MenuSelection = item;
+      game.MouseX = -1;
+      game.MouseY = -1;
+      break;
+    }
+  }
+  Bitmap& target = *game.screen.DrawTarget;
+  DrawMenuBackground(game, target);
+  if (game.MenuSelection < kMenuStart) game.MenuSelection = kMenuExit;
+  if (game.MenuSelection > kMenuExit) game.MenuSelection = kMenuStart;
+  const SpriteSheet& keyHints = game.assets.keybrd2;
+  for (int item = kMenuStart; item <= kMenuExit; ++item) {
+    const MenuEntry& entry = Entry(item);
+    if (item != game.MenuSelection) {
+      DrawTextCentred(ItemFont(game.assets, entry.fontCode), entry.x, entry.y, ItemText(game, item),
+                      target);
+      continue;
+    }
+    DrawHighlightedItem(game, item, target);
+    if (item != kMenuCrackLevel) {
+      DrawSprite(keyHints, 1, target, keyHints.OffsetX, keyHints.OffsetY);
+    } else {
+      DrawSprite(keyHints, 2, target, keyHints.OffsetX, keyHints.OffsetY);
+      DrawCrackLevel(game, target);
+    }
+  }
+  KeyTable& keys = game.keys;
+  if (keys.IsKeyDown(kKeyE))
+    game.MenuSelection = kMenuExit;
+  else if (keys.IsKeyDown(kKeyDown))
+    ++game.MenuSelection;
+  else if (keys.IsKeyDown(kKeyUp))
+    --game.MenuSelection;
+  else if (keys.IsKeyDown(kKeySpace) || keys.IsKeyDown(kKeyEnter))
+    ActivateItem(game);
+  if (keys.AnyKeyDown()) keys.ClearKeys();
+}
+
+}  // namespace kv

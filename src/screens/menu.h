@@ -1,0 +1,24 @@
+#pragma once
+
+namespace kv {
+
+struct GameContext;
+
+// Menu items, numbered as MenuSelection counts them.
+enum MenuItem : int {
+  kMenuStart = 1,
+  kMenuCrackLevel = 2,
+  kMenuStory = 3,
+  kMenuWinners = 4,
+  kMenuSound = 5,
+  kMenuExit = 6,
+};
+
+// Enters the main menu: composed off-screen without a highlight, dissolved in. The highlight
+// stays on the item chosen last.
+void ShowMenu(GameContext& game);
+// Redraws the menu with the highlighted item (and, on Crack Level, the chosen level and its
+// preview), follows the pointer and the keys, and carries out the chosen item.
+void MenuFrame(GameContext& game);
+
+}  // namespace kv

@@ -1,0 +1,18 @@
+#include "screens/page_title.h"
+
+#include "core/game_context.h"
+
+namespace kv {
+
+void DrawPageTitle(GameContext& game, Bitmap& page, std::string_view title) {
+  const SpriteSheet& backdrop = game.assets.menuBA7;
+  DrawSprite(backdrop, 1, page, backdrop.OffsetX, backdrop.OffsetY);
+  BitmapFont& font = game.assets.fnt6SWBB;
+  {
+    ScopedDrawMode shadow(font.Glyphs, kDrawShadow);
+    DrawText(font, 131, 43, title, page);
+  }
+  DrawText(font, 125, 40, title, page);
+}
+
+}  // namespace kv

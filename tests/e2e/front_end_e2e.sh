@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The front end in a real window under Xvfb, driven with xdotool: the menu by pointer and keys,
+# the sound switch saved at once, a game started and ended with E, and the close zone saving
+# what was changed since. The game runs from a copy of its folder, so the best-players file it
+# writes is its own.
+source "$(dirname "$0")/xvfb_session.sh"
+
+cp -r "$build/game" "$work/game"
+mkdir -p "$work/game/DATA"
+cfg() { find "$work/game/DATA" -maxdepth 1 -iname one.cfg | head -n 1; }
+byte() {  # offset: the unsigned byte of the best-players file there
+  od -An -tu1 -j "$1" -N 1 "$(cfg)" | tr -d ' '
+}
+
+start_game "$work/game"
+[ "$(stat -c %s "$(cfg)")" = 720 ] || { echo "no best-players file after start-up"; exit 1; }
+[ "$(byte 460)" = 0 ] && [ "$(byte 461)" = 1 ] || { echo "start-up did not write the defaults"; exit 1; }
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+point() { xdotool mousemove $((X + $1)) $((Y + $2)); sleep 0.3; }
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+# Held over a few frames: arrows count only while down, and a click is Space only until the
+# button comes up.
+key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep 0.3; }
+click() { xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; sleep 0.3; }
+
+key space  # title: the start page dissolves in
+sleep 1
+key space  # the menu
+sleep 1.5
+
+point 320 140  # Crack Level's band
+key Right
+key Right
+point 320 262  # Sound's band: a click is Space
+click
+[ "$(byte 460)" = 1 ] && [ "$(byte 461)" = 3 ] || {
+  echo "the sound switch was not saved (sound $(byte 460), level $(byte 461))"; exit 1; }
+
+# From Sound to Start by keys.
+key Up
+key Up
+key Up
+key Up
+key Return  # Start: the level intro plays
+sleep 8
+key e  # the game ends: back to the menu (the result does not qualify)
+sleep 2
+
+# Back in the menu on Start only if the game began and E ended it (otherwise E would have
+# highlighted Exit, or the arrows would move the figure): Down reaches Crack Level, Right
+# chooses the next level, and only the close zone saves it.
+key Down
+key Right
+[ "$(byte 461)" = 3 ] || { echo "the chosen level was saved before the close"; exit 1; }
+xdotool mousemove $((X + 625)) $((Y + 12)) mousedown 1 mouseup 1
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game" 2>/dev/null; then echo "the game did not end"; exit 1; fi
+wait "$game"
+[ "$(byte 461)" = 4 ] && [ "$(byte 460)" = 1 ] || {
+  echo "the close zone did not save (sound $(byte 460), level $(byte 461))"; exit 1; }
+echo "front-end window test passed"

@@ -1,0 +1,310 @@
+#include "persist/best_players_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/file_bytes.h"
+#include "persist/default_best_players.h"
+#include "persist/fingerprint.h"
+#include "persist/letter_permutation.h"
+#include "persist/sort_best_players.h"
+#include "support/temp_folder.h"
+
+namespace kv {
+
+using testing::TempFolder;
+namespace {
+
+// Runs the work in a child process and returns its exit status. As root the child gives up its
+// privileges first, so that file permissions hold for it as they would for a player.
+int RunInChild(const std::function<int()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+    _exit(work());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+class BestPlayersFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory(folder_.Path() / "DATA");
+    facts_.ComputerNameKnown = true;
+    facts_.ComputerName = "testbox";
+    facts_.CurrentDirectory = folder_.Path().string();
+  }
+
+  std::filesystem::path File() const { return folder_.Path() / "DATA" / "one.cfg"; }
+  std::vector<uint8_t> FileBytes() const {
+    return ReadFileBytes(File()).value_or(std::vector<uint8_t>{});
+  }
+  void WriteBytes(const std::vector<uint8_t>& bytes) const {
+    std::ofstream(File(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+  }
+
+  void Load() { LoadBestPlayers(table_, sound_, level_, folder_.Path(), random_, facts_); }
+  int Sort() { return SortBestPlayers(table_, sound_, level_, folder_.Path(), random_, facts_); }
+
+  // A table that differs from the defaults everywhere, saved as the machine's file.
+  void SaveOwnTable() {
+    for (int slot = 1; slot <= kBestPlayerSlots; ++slot)
+      table_.Slot(slot) = {"Player " + std::to_string(slot), 5000 - slot, slot + 20};
+    sound_ = 1;
+    level_ = 7;
+    Sort();
+  }
+
+  void ExpectDefaults() const {
+    const BestPlayers defaults = DefaultBestPlayers();
+    for (int slot = 1; slot <= kBestPlayerSlots; ++slot) {
+      EXPECT_EQ(table_.Slot(slot).Name, defaults.Slot(slot).Name) << slot;
+      EXPECT_EQ(table_.Slot(slot).Score, defaults.Slot(slot).Score) << slot;
+      EXPECT_EQ(table_.Slot(slot).Level, defaults.Slot(slot).Level) << slot;
+    }
+    EXPECT_EQ(sound_, 0);
+    EXPECT_EQ(level_, 1);
+  }
+
+  TempFolder folder_;
+  SystemFacts facts_;
+  Random random_;
+  BestPlayers table_;
+  uint8_t sound_ = 9;
+  int32_t level_ = 9;
+};
+
+TEST_F(BestPlayersFile, FirstStartWritesTheDefaultsIn720Bytes) {
+  Load();
+  ExpectDefaults();
+  EXPECT_EQ(FileBytes().size(), kBestPlayersFileSize);
+}
+
+TEST_F(BestPlayersFile, DefaultNamesAreShortMixedCaseWithAtMostOneSpace) {
+  const BestPlayers defaults = DefaultBestPlayers();
+  for (int slot = 1; slot <= 9; ++slot) {
+    const std::string& name = defaults.Slot(slot).Name;
+    EXPECT_FALSE(name.empty());
+    EXPECT_LE(name.size(), 10u);
+    EXPECT_LE(std::count(name.begin(), name.end(), ' '), 1);
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name[0])));
+    EXPECT_TRUE(std::any_of(name.begin(), name.end(), ::islower)) << name;
+    EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](char c) {
+      return c == ' ' || std::isalpha(static_cast<unsigned char>(c));
+    })) << name;
+  }
+  EXPECT_EQ(defaults.Slot(10).Name, "");
+}
+
+TEST_F(BestPlayersFile, ExactLayout) {
+  table_ = DefaultBestPlayers();
+  table_.Slot(1) = {"Ab 1", -2, 0x0102030405060708};
+  sound_ = 7;  // any value other than 0 means on, and is kept as it is
+  level_ = -3;
+  SaveBestPlayers(table_, sound_, level_, folder_.Path(), random_, facts_);
+  const std::vector<uint8_t> bytes = FileBytes();
+  ASSERT_EQ(bytes.size(), 720u);
+  const std::string_view filler = LetterPermutation.substr(0, 20);
+  // Slot 1's name record: length, disguised lower-case letters, then filler.
+  EXPECT_EQ(bytes[0], 4);
+  EXPECT_EQ(bytes[1], LetterPermutation[0]);
+  EXPECT_EQ(bytes[2], LetterPermutation[1]);
+  EXPECT_EQ(std::string(bytes.begin() + 3, bytes.begin() + 5), " 1");
+  for (size_t i = 5; i < 30; ++i) EXPECT_NE(filler.find(static_cast<char>(bytes[i])), filler.npos);
+  // Slot 10's empty name is followed by what the longer names before it left in the buffer.
+  EXPECT_EQ(bytes[270], 0);
+  EXPECT_EQ(ReadInt64LE(&bytes[300]), -2);
+  EXPECT_EQ(ReadInt64LE(&bytes[308]), 0x0102030405060708);
+  EXPECT_EQ(ReadInt64LE(&bytes[300 + 9 * 16]), 10000);
+  EXPECT_EQ(ReadInt64LE(&bytes[300 + 9 * 16 + 8]), 1);
+  EXPECT_EQ(bytes[460], 7);
+  EXPECT_EQ(ReadInt32LE(&bytes[461]), -3);
+  const std::string fingerprint = BuildFingerprint(facts_);
+  ASSERT_LE(fingerprint.size(), 250u);
+  EXPECT_EQ(bytes[465], fingerprint.size());
+  EXPECT_EQ(std::string(bytes.begin() + 466, bytes.begin() + 466 + bytes[465]), fingerprint);
+  for (size_t i = 466 + fingerprint.size(); i < 720; ++i)
+    EXPECT_NE(filler.find(static_cast<char>(bytes[i])), filler.npos) << i;
+}
+
+TEST_F(BestPlayersFile, ReadsBackWhatWasSavedWithNamesInLowerCase) {
+  SaveOwnTable();
+  table_ = BestPlayers{};
+  sound_ = 0;
+  level_ = 0;
+  Load();
+  EXPECT_EQ(table_.Slot(1).Name, "player 1");
+  EXPECT_EQ(table_.Slot(1).Score, 4999);
+  EXPECT_EQ(table_.Slot(9).Level, 29);
+  EXPECT_EQ(table_.Slot(10).Name, "player 10");
+  EXPECT_EQ(sound_, 1);
+  EXPECT_EQ(level_, 7);
+}
+
+TEST_F(BestPlayersFile, ExtraBytesAreReadPastAndDroppedBySave) {
+  SaveOwnTable();
+  std::vector<uint8_t> bytes = FileBytes();
+  bytes.insert(bytes.end(), 100, 'x');
+  WriteBytes(bytes);
+  Load();
+  EXPECT_EQ(table_.Slot(2).Name, "player 2");
+  EXPECT_EQ(level_, 7);
+  EXPECT_EQ(FileBytes().size(), 720u);
+}
+
+struct Damage {
+  const char* what;
+  std::function<void(std::vector<uint8_t>&, SystemFacts&)> apply;
+};
+
+class DamagedFile : public BestPlayersFile, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedFile, GivesTheDefaultsAndIsRewritten) {
+  SaveOwnTable();
+  std::vector<uint8_t> bytes = FileBytes();
+  GetParam().apply(bytes, facts_);
+  WriteBytes(bytes);
+  Load();
+  ExpectDefaults();
+  table_ = BestPlayers{};
+  Load();  // the rewritten file holds the defaults (names now in lower case)
+  EXPECT_EQ(table_.Slot(1).Score, 100000);
+  EXPECT_EQ(FileBytes().size(), 720u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BestPlayersFile, DamagedFile,
+    ::testing::Values(
+        Damage{"cut_to_719", [](auto& bytes, auto&) { bytes.resize(719); }},
+        Damage{"empty", [](auto& bytes, auto&) { bytes.clear(); }},
+        Damage{"name_length_16", [](auto& bytes, auto&) { bytes[4 * 30] = 16; }},
+        Damage{"fingerprint_length_255", [](auto& bytes, auto&) { bytes[465] = 255; }},
+        Damage{"fingerprint_letter", [](auto& bytes, auto&) { bytes[470] ^= 1; }},
+        Damage{"other_folder", [](auto&, auto& facts) { facts.CurrentDirectory += "2"; }},
+        Damage{"other_machine", [](auto&, auto& facts) { facts.ComputerName = "otherbox"; }}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+TEST_F(BestPlayersFile, NameLength15IsAccepted) {
+  table_ = DefaultBestPlayers();
+  table_.Slot(3).Name = "ABCDEFGHIJKLMNO";
+  table_.Slot(4).Name = "ABCDEFGHIJKLMNOPQ";  // longer than the game makes: cut, not fatal
+  Sort();
+  Load();
+  EXPECT_EQ(table_.Slot(3).Name, "abcdefghijklmno");
+  EXPECT_EQ(table_.Slot(4).Name, "abcdefghijklmno");
+}
+
+struct SortCase {
+  const char* what;
+  std::vector<int64_t> scores;  // slots 1..10
+  int expectedSlot;             // where slot 10's entry ends up
+};
+
+class SortRules : public BestPlayersFile, public ::testing::WithParamInterface<SortCase> {};
+
+TEST_P(SortRules, SortsDescendingAndTracksTheNewEntry) {
+  for (int slot = 1; slot <= 10; ++slot)
+    table_.Slot(slot) = {"p" + std::to_string(slot), GetParam().scores[slot - 1], slot};
+  table_.Slot(10).Name = "NEW";
+  EXPECT_EQ(Sort(), GetParam().expectedSlot);
+  for (int slot = 1; slot < 10; ++slot)
+    EXPECT_GE(table_.Slot(slot).Score, table_.Slot(slot + 1).Score);
+  // The new entry is found by its level (its name moved back to slot 10).
+  EXPECT_EQ(table_.Slot(GetParam().expectedSlot).Level, 10);
+  EXPECT_EQ(table_.Slot(10).Name, "NEW");
+}
+
+TEST_F(BestPlayersFile, TenEqualScoresChangeNothing) {
+  for (int slot = 1; slot <= 10; ++slot) table_.Slot(slot) = {"p" + std::to_string(slot), 7, slot};
+  EXPECT_EQ(Sort(), 10);
+  for (int slot = 1; slot <= 10; ++slot) {
+    EXPECT_EQ(table_.Slot(slot).Name, "p" + std::to_string(slot));
+    EXPECT_EQ(table_.Slot(slot).Level, slot);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BestPlayersFile, SortRules,
+    ::testing::Values(SortCase{"tie_with_slot_5", {90, 80, 70, 60, 50, 40, 30, 20, 10, 50}, 6},
+                      SortCase{"tie_with_slot_9", {90, 80, 70, 60, 50, 40, 30, 20, 10, 10}, 10},
+                      SortCase{"new_best", {90, 80, 70, 60, 50, 40, 30, 20, 10, 91}, 1},
+                      SortCase{"negative_scores", {-1, -2, -3, -4, -5, -6, -7, -8, -9, 0}, 1},
+                      SortCase{"unsorted_visible", {10, 90, 20, 80, 30, 70, 40, 60, 50, 55}, 5}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+TEST_F(BestPlayersFile, NewBestLeavesTheFormerNinthInSlot10UnderTheNewName) {
+  table_ = DefaultBestPlayers();
+  table_.Slot(10) = {"Winner", 100001, 12};
+  EXPECT_EQ(Sort(), 1);
+  EXPECT_EQ(table_.Slot(1).Name, "Winner");
+  EXPECT_EQ(table_.Slot(2).Name, "Mira Holt");
+  EXPECT_EQ(table_.Slot(10).Name, "Winner");
+  EXPECT_EQ(table_.Slot(10).Score, 20000);
+}
+
+TEST_F(BestPlayersFile, ReadOnlyFolderSkipsTheSaveSilently) {
+  std::filesystem::permissions(folder_.Path(), std::filesystem::perms::all);
+  std::filesystem::permissions(folder_.Path() / "DATA", std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::owner_exec |
+                                                            std::filesystem::perms::others_read |
+                                                            std::filesystem::perms::others_exec);
+  EXPECT_EQ(RunInChild([&] {
+              Load();
+              return table_.Slot(1).Score == 100000 ? 0 : 1;
+            }),
+            0);
+  EXPECT_FALSE(std::filesystem::exists(File()));
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.Path() / "DATA"));
+}
+
+TEST_F(BestPlayersFile, ReadOnlyFileIsLeftAsItIs) {
+  SaveOwnTable();
+  const std::vector<uint8_t> before = FileBytes();
+  std::filesystem::permissions(folder_.Path(), std::filesystem::perms::all);
+  std::filesystem::permissions(folder_.Path() / "DATA", std::filesystem::perms::all);
+  std::filesystem::permissions(
+      File(), std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+  EXPECT_EQ(RunInChild([&] {
+              table_.Slot(1).Name = "Changed";
+              Sort();
+              return 0;
+            }),
+            0);
+  EXPECT_EQ(FileBytes(), before);
+}
+
+TEST_F(BestPlayersFile, SaveThatFailsMidwayLeavesThePreviousFileIntact) {
+  SaveOwnTable();
+  const std::vector<uint8_t> before = FileBytes();
+  // The disk fills up after 300 bytes of the new file.
+  const int status = RunInChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{300, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+    table_.Slot(10) = {"Late", 999999, 3};
+    const int rank = Sort();
+    // The sort stands in memory even though the file could not take it.
+    return rank == 1 && table_.Slot(1).Name == "Late" ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path() / "DATA"),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+}  // namespace
+}  // namespace kv
