@@ -10,11 +10,54 @@ namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr uint32_t kCompressionNone = 0;  // BI_RGB
+constexpr uint32_t kCompressionRle8 = 1;  // BI_RLE8, what ImageMagick writes by default
 
 // BITMAPINFOHEADER and its successors, which only add fields after it. The 12-byte OS/2 header
 // and the 64-byte OS/2 2.x header lay their fields out differently and are not read.
 bool KnownInfoHeaderSize(uint32_t size) {
   return size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
+}
+
+// Run-length coded rows, stored from the bottom. Some writers code a row's padding too, so
+// pixels right of the picture but within the padded row are dropped rather than taken as
+// damage. A stream that ends before its end-of-picture code is cut short and gives nothing.
+bool DecodeRle8(std::span<const uint8_t> data, Bitmap& picture) {
+  const int width = picture.Width();
+  const int height = picture.Height();
+  const int stride = (width + 3) & ~3;
+  auto put = [&](int x, int storedRow, uint8_t value) {
+    if (x < width && storedRow < height) picture.Row(height - 1 - storedRow)[x] = value;
+  };
+  std::size_t i = 0;
+  int x = 0;
+  int storedRow = 0;
+  while (i + 2 <= data.size()) {
+    const uint8_t count = data[i];
+    const uint8_t value = data[i + 1];
+    i += 2;
+    if (count > 0) {  // a run of one value
+      for (int k = 0; k < count; ++k) put(x + k, storedRow, value);
+      x += count;
+    } else if (value == 0) {  // end of row
+      x = 0;
+      ++storedRow;
+    } else if (value == 1) {  // end of picture
+      return true;
+    } else if (value == 2) {  // move right and up
+      if (i + 2 > data.size()) return false;
+      x += data[i];
+      storedRow += data[i + 1];
+      i += 2;
+    } else {  // `value` literal bytes, padded to an even count
+      if (i + value > data.size()) return false;
+      for (int k = 0; k < value; ++k) put(x + k, storedRow, data[i + k]);
+      x += value;
+      i += value + (value & 1u);
+    }
+    // Keeps the position within the picture's rows, so that it can never grow without bound.
+    if (storedRow > height || x > stride) return false;
+  }
+  return false;
 }
 
 }  // namespace
@@ -33,20 +76,36 @@ std::optional<Bitmap> ReadBmp8(std::span<const uint8_t> bytes) {
   const uint16_t planes = ReadUint16LE(data + 26);
   const uint16_t bitsPerPixel = ReadUint16LE(data + 28);
   const uint32_t compression = ReadUint32LE(data + 30);
-  if (planes != 1 || bitsPerPixel != 8 || compression != kCompressionNone) return std::nullopt;
+  const uint32_t imageSize = ReadUint32LE(data + 34);
+  if (planes != 1 || bitsPerPixel != 8) return std::nullopt;
+  if (compression != kCompressionNone && compression != kCompressionRle8) return std::nullopt;
   // A negative height means the rows are stored from the top; INT32_MIN has no positive twin.
   if (width <= 0 || width > kMaxBmpSide || signedHeight == 0 || signedHeight < -kMaxBmpSide ||
       signedHeight > kMaxBmpSide)
     return std::nullopt;
   const bool topDown = signedHeight < 0;
   const int height = topDown ? -signedHeight : signedHeight;
+  if (pixelOffset < kFileHeaderSize + infoSize || pixelOffset > bytes.size()) return std::nullopt;
+
+  if (compression == kCompressionRle8) {
+    // Coded rows always run from the bottom; the stored size, when given, bounds the stream.
+    if (topDown) return std::nullopt;
+    std::span<const uint8_t> stream = bytes.subspan(pixelOffset);
+    if (imageSize != 0) {
+      if (imageSize > stream.size()) return std::nullopt;
+      stream = stream.first(imageSize);
+    }
+    Bitmap picture(width, height);
+    if (!DecodeRle8(stream, picture)) return std::nullopt;
+    return picture;
+  }
 
   // Rows are padded to 4 bytes. Only the padding after the very last row may be missing: some
   // writers leave it out, and nothing of it is read.
   const uint64_t stride = (static_cast<uint64_t>(width) + 3) & ~uint64_t{3};
   const uint64_t pixelEnd =
       pixelOffset + stride * static_cast<uint64_t>(height - 1) + static_cast<uint64_t>(width);
-  if (pixelOffset < kFileHeaderSize + infoSize || pixelEnd > bytes.size()) return std::nullopt;
+  if (pixelEnd > bytes.size()) return std::nullopt;
 
   Bitmap picture(width, height);
   for (int y = 0; y < height; ++y) {

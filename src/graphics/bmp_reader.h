@@ -11,9 +11,11 @@ namespace kv {
 // a larger value in a header is damage, not a picture.
 constexpr int32_t kMaxBmpSide = 32768;
 
-// Reads a Windows BMP image with 8 bits per pixel, uncompressed, with a BITMAPINFOHEADER or one
-// of its larger successors (V2, V3, V4, V5), rows bottom-up or top-down and padded to 4 bytes.
-// The colour table is read past: the bytes are palette indices of the game's palette.
+// Reads a Windows BMP image with 8 bits per pixel and a BITMAPINFOHEADER or one of its larger
+// successors (V2, V3, V4, V5): uncompressed rows, bottom-up or top-down and padded to 4 bytes,
+// or run-length coded (RLE8) rows as ImageMagick writes by default. Other depths and
+// compressions are refused. The colour table is read past: the bytes are palette indices of
+// the game's palette.
 // Every size, offset and row is checked against the bytes given; anything else, damaged or
 // cut short gives nothing. Bytes after the last row (a sprite file's trailer) are ignored.
 std::optional<Bitmap> ReadBmp8(std::span<const uint8_t> bytes);

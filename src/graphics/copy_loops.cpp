@@ -41,26 +41,27 @@ void Copy(const Bitmap& source, int srcX, int srcY, int width, int height, Bitma
   }
 }
 
+// Each row is scanned from the picture's first column, where every frame row starts, so that a
+// run beginning left of a clipped rectangle is still skipped rather than its count bytes being
+// taken as colours; only the columns from srcX on are written.
 template <Write write, Squares squares>
 void SkipCopy(const Bitmap& source, int srcX, int srcY, int width, int height, Bitmap& target,
               int dstX, int dstY) {
   const int sourceWidth = source.Width();
   const int end = srcX + width;
+  const int shift = dstX - srcX;
   for (int row = 0; row < height; ++row) {
     const uint8_t* from = source.Row(srcY + row);
     uint8_t* line = target.Row(dstY + row);
-    // Source and target columns advance together, so every write stays inside the rectangle.
-    for (int sc = srcX, dc = dstX; sc < end; ++sc, ++dc) {
+    for (int sc = 0; sc < end; ++sc) {
       const uint8_t value = from[sc];
       if (value == kSkipMarker) {
         // A count that would lie outside the picture ends the row instead of being read.
         if (sc + 2 >= sourceWidth) break;
-        const int count = from[sc + 1] | (from[sc + 2] << 8);
-        sc += count;
-        dc += count;
+        sc += from[sc + 1] | (from[sc + 2] << 8);
         continue;
       }
-      Put<write, squares>(line, dc, dstY + row, value);
+      if (sc >= srcX) Put<write, squares>(line, sc + shift, dstY + row, value);
     }
   }
 }

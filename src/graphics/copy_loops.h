@@ -20,7 +20,8 @@ KV_COPY_LOOP(CopyShadowEven);       // colour 0 under non-zero source pixels, on
 KV_COPY_LOOP(CopyShadowOdd);        // colour 0 under non-zero source pixels, on odd squares
 
 // Skip-aware relatives for sprite pictures: a 255 starts a skipped run whose 16-bit count
-// follows it; the target under the marker and the counted columns stays unchanged.
+// follows it; the target under the marker and the counted columns stays unchanged. Rows are
+// scanned from the picture's column 0, so a run that starts left of srcX is honoured too.
 KV_COPY_LOOP(SkipCopyTransparent);
 KV_COPY_LOOP(SkipCopyTransparentEven);
 KV_COPY_LOOP(SkipCopyTransparentOdd);

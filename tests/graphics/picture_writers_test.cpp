@@ -20,6 +20,10 @@ struct RoundTripCase {
   int FrameCount, FrameWidth, FrameHeight;
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+  *os << c.FrameCount << " frames of " << c.FrameWidth << "x" << c.FrameHeight;
+}
+
 class SheetRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(SheetRoundTrip, SpriteFileLoadsToTheSameDrawing) {
@@ -101,6 +105,8 @@ struct RefusedCase {
   int FrameCount, FrameWidth, FrameHeight, PictureWidth, PictureHeight, OffsetX;
   bool UsesColour255;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.Name; }
 
 class RefusedSheet : public ::testing::TestWithParam<RefusedCase> {};
 

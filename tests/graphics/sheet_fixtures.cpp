@@ -1,10 +1,14 @@
 #include "graphics/sheet_fixtures.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <random>
 
+#include "base/bytes.h"
 #include "graphics/copy_loops.h"
+#include "graphics/sprite_file_format.h"
 #include "graphics/sprite_sheet.h"
 
 namespace kv::testing {
@@ -14,7 +18,9 @@ TempFolder::TempFolder() {
   std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "kv";
   for (char& c : name)
     if (c == '/') c = '_';
-  path_ = std::filesystem::temp_directory_path() / ("kv_graphics_" + name);
+  // The process id keeps two runs of the tests on one machine apart.
+  path_ = std::filesystem::temp_directory_path() /
+          ("kv_graphics_" + std::to_string(getpid()) + "_" + name);
   std::filesystem::remove_all(path_);
   std::filesystem::create_directories(path_);
 }
@@ -28,7 +34,10 @@ std::filesystem::path TempFolder::Write(const std::string& name,
                                         const std::vector<uint8_t>& bytes) const {
   const std::filesystem::path file = path_ / name;
   std::filesystem::create_directories(file.parent_path());
-  EXPECT_TRUE(WriteFileBytes(file, bytes)) << file;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  EXPECT_TRUE(out.good()) << file;
   return file;
 }
 
@@ -83,6 +92,58 @@ Bitmap DrawnFrames(const Bitmap& plain, int frameCount, int frameHeight, uint8_t
     CopyTransparent(plain, 0, frame * frameHeight, plain.Width(), frameHeight, target, 0,
                     frame * frameHeight);
   return target;
+}
+
+std::vector<uint8_t> CraftBmp(const Bitmap& picture, const BmpLayout& layout) {
+  const auto width = static_cast<uint32_t>(picture.Width());
+  const auto height = static_cast<uint32_t>(picture.Height());
+  const uint32_t stride = (width + 3) & ~3u;
+  const uint32_t pixelOffset = 14 + layout.InfoSize + 4 * layout.Colours;
+  uint32_t size = pixelOffset + stride * height;
+  if (!layout.LastRowPadding) size -= stride - width;
+  std::vector<uint8_t> bytes(size, 0);
+  uint8_t* p = bytes.data();
+  p[0] = 'B';
+  p[1] = 'M';
+  WriteInt32LE(p + 2, static_cast<int32_t>(size));
+  WriteInt32LE(p + 10, static_cast<int32_t>(pixelOffset));
+  WriteInt32LE(p + 14, static_cast<int32_t>(layout.InfoSize));
+  WriteInt32LE(p + 18, static_cast<int32_t>(width));
+  WriteInt32LE(p + 22,
+               layout.TopDown ? -static_cast<int32_t>(height) : static_cast<int32_t>(height));
+  p[26] = 1;  // planes
+  p[28] = 8;  // bits per pixel
+  WriteInt32LE(p + 34, static_cast<int32_t>(stride * height));
+  WriteInt32LE(p + 46, static_cast<int32_t>(layout.Colours));
+  // Fill the colour table and the rest of a large header with bytes a reader must not use.
+  for (uint32_t i = 54; i < pixelOffset; ++i) p[i] = static_cast<uint8_t>(i * 31);
+  for (uint32_t y = 0; y < height; ++y) {
+    const uint32_t storedRow = layout.TopDown ? y : height - 1 - y;
+    uint8_t* row = p + pixelOffset + stride * storedRow;
+    std::copy(picture.Row(static_cast<int>(y)), picture.Row(static_cast<int>(y)) + width, row);
+    // Padding bytes that a reader taking them as pixels would show.
+    for (uint32_t x = width; x < stride && row + x < p + size; ++x) row[x] = 0xEE;
+  }
+  return bytes;
+}
+
+std::vector<uint8_t> RawSheetFile(const Bitmap& stored, int32_t frameCount, int32_t frameWidth,
+                                  int32_t frameHeight, int32_t offsetX, int32_t offsetY) {
+  std::vector<uint8_t> bytes = CraftBmp(stored, {});
+  AppendSheetTrailer(bytes, {frameCount, frameWidth, frameHeight, offsetX, offsetY});
+  return bytes;
+}
+
+SpriteSheet SheetOf(const Bitmap& picture, int frameCount, uint16_t drawMode, bool skipCoded) {
+  SpriteSheet sheet;
+  sheet.Loaded = true;
+  sheet.SkipCoded = skipCoded;
+  sheet.FrameCount = frameCount;
+  sheet.FrameWidth = picture.Width();
+  sheet.FrameHeight = picture.Height() / frameCount;
+  sheet.Picture = picture;
+  sheet.DrawMode = drawMode;
+  return sheet;
 }
 
 }  // namespace kv::testing

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "graphics/pixel_permutation.h"
+#include "graphics/sheet_fixtures.h"
+#include "graphics/sprite_sheet.h"
+
+namespace kv {
+namespace {
+
+using testing::PatternedSheet;
+using testing::PictureOf;
+using testing::PixelsOf;
+using testing::RawSheetFile;
+using testing::TempFolder;
+
+TEST(PixelPermutation, ShufflesOnlyTheColoursAndInverts) {
+  const PixelPermutation p = MakePixelPermutation();
+  EXPECT_EQ(p.Forward[0], 0);
+  EXPECT_EQ(p.Forward[255], 255);
+  std::set<int> values;
+  int moved = 0;
+  for (int c = 1; c <= 254; ++c) {
+    values.insert(p.Forward[c]);
+    moved += p.Forward[c] != c;
+    EXPECT_EQ(p.Inverse[p.Forward[c]], c);
+  }
+  EXPECT_EQ(values.size(), 254u);
+  EXPECT_EQ(*values.begin(), 1);
+  EXPECT_EQ(*values.rbegin(), 254);
+  EXPECT_GT(moved, 200) << "the stored values should hide the colours";
+  // The seed decides the shuffle: writers and the loader must agree on it.
+  EXPECT_NE(MakePixelPermutation(kPixelPermutationSeed ^ 1).Forward, p.Forward);
+}
+
+TEST(LoadSpriteSheet, DecodesColoursButNotZeroMarkersOrSkippedBytes) {
+  const PixelPermutation p = MakePixelPermutation();
+  // Row 0 stores every value 1..254 as a colour. Row 1 holds zeros, a marker counting 6 whose
+  // run holds arbitrary bytes, then one colour.
+  Bitmap stored(254, 2);
+  for (int v = 1; v <= 254; ++v) stored.Row(0)[v - 1] = static_cast<uint8_t>(v);
+  const std::vector<uint8_t> run = {0, 0, 255, 6, 0, 77, 200, 1, 254, p.Forward[9]};
+  std::copy(run.begin(), run.end(), stored.Row(1));
+  TempFolder folder;
+  SpriteSheet sheet;
+  LoadSpriteSheet(sheet, folder.Write("coded.cnz", RawSheetFile(stored, 2, 254, 1)));
+  ASSERT_TRUE(sheet.Loaded);
+  for (int v = 1; v <= 254; ++v) EXPECT_EQ(sheet.Picture.Row(0)[v - 1], p.Inverse[v]);
+  const std::vector<uint8_t> decoded = {0, 0, 255, 6, 0, 77, 200, 1, 254, 9, 0};
+  EXPECT_EQ(std::vector<uint8_t>(sheet.Picture.Row(1), sheet.Picture.Row(1) + 11), decoded);
+}
+
+// Skip runs must stay inside a frame's row: the count bytes and the run itself.
+struct SkipRowCase {
+  const char* Name;
+  std::vector<uint8_t> Row;  // stored bytes of the frame's row, FrameWidth 8
+  bool Loads;
+};
+
+void PrintTo(const SkipRowCase& c, std::ostream* os) { *os << c.Name; }
+
+class SkipRows : public ::testing::TestWithParam<SkipRowCase> {};
+
+TEST_P(SkipRows, LoadOnlyWhenEveryRunStaysInTheRow) {
+  const SkipRowCase c = GetParam();
+  // The picture is wider than the frame, so a run may not reach into the spare columns.
+  std::vector<uint8_t> row = c.Row;
+  row.resize(12, 0);
+  TempFolder folder;
+  SpriteSheet sheet;
+  LoadSpriteSheet(sheet, folder.Write("row.cnz", RawSheetFile(PictureOf({row}), 1, 8, 1)));
+  EXPECT_EQ(sheet.Loaded, c.Loads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SkipRows,
+    ::testing::Values(SkipRowCase{"RunToTheRowEnd", {0, 255, 6, 0, 0, 0, 0, 0}, true},
+                      SkipRowCase{"ShortestRun", {255, 2, 0, 0, 0, 0, 0, 0}, true},
+                      SkipRowCase{"CountOfZeroLandsOnItsBytes", {255, 0, 0, 0, 0, 0, 0, 0}, true},
+                      SkipRowCase{"RunPastTheRow", {0, 255, 7, 0, 0, 0, 0, 0}, false},
+                      SkipRowCase{"HugeCount", {255, 255, 255, 0, 0, 0, 0, 0}, false},
+                      SkipRowCase{"MarkerInTheLastColumn", {0, 0, 0, 0, 0, 0, 0, 255}, false},
+                      SkipRowCase{
+                          "MarkerInTheSecondLastColumn", {0, 0, 0, 0, 0, 0, 255, 0}, false}),
+    [](const ::testing::TestParamInfo<SkipRowCase>& param) {
+      return std::string(param.param.Name);
+    });
+
+TEST(LoadSpriteSheet, RefusesATrailerThatDisagreesWithThePictureHeight) {
+  TempFolder folder;
+  SpriteSheet sheet;
+  // 4 frames of height 10 need 40 rows; the picture has 30.
+  LoadSpriteSheet(sheet, folder.Write("short.cnz", RawSheetFile(Bitmap(8, 30), 4, 8, 10)));
+  EXPECT_FALSE(sheet.Loaded);
+  EXPECT_EQ(sheet.FrameCount, 0) << "a refused trailer is not taken over";
+  EXPECT_TRUE(sheet.Picture.Empty());
+  LoadSpriteSheet(sheet, folder.Write("right.cnz", RawSheetFile(Bitmap(8, 30), 3, 8, 10)));
+  EXPECT_TRUE(sheet.Loaded);
+}
+
+TEST(LoadSpriteSheet, LeavesTheSheetUnloadedWhenTheFileIsMissing) {
+  TempFolder folder;
+  SpriteSheet sheet;
+  LoadSpriteSheet(sheet, folder.Path() / "missing.cnz");
+  EXPECT_FALSE(sheet.Loaded);
+  EXPECT_FALSE(sheet.SkipCoded);
+  EXPECT_EQ(sheet.FrameWidth, 0);
+  LoadBackdrop(sheet, folder.Path() / "missing.bg");
+  EXPECT_FALSE(sheet.Loaded);
+  LoadSpriteSheet(sheet, folder.Path());  // a folder, not a file
+  EXPECT_FALSE(sheet.Loaded);
+}
+
+TEST(LoadSpriteSheet, KeepsALoadedSheetAndReloadsAfterRelease) {
+  TempFolder folder;
+  const SheetImage first = PatternedSheet(2, 5, 3, 1);
+  const SheetImage second = PatternedSheet(3, 7, 2, 2);
+  const auto firstFile = folder.Write("a.cnz", EncodeSpriteFile(first));
+  const auto secondFile = folder.Write("b.cnz", EncodeSpriteFile(second));
+  SpriteSheet sheet;
+  LoadSpriteSheet(sheet, firstFile);
+  ASSERT_TRUE(sheet.Loaded);
+  sheet.DrawMode = kDrawShadow;
+  LoadSpriteSheet(sheet, secondFile);
+  EXPECT_EQ(sheet.FrameCount, 2) << "loading a loaded sheet changes nothing";
+  EXPECT_EQ(sheet.DrawMode, kDrawShadow);
+
+  ReleaseSheet(sheet);
+  EXPECT_FALSE(sheet.Loaded);
+  EXPECT_FALSE(sheet.SkipCoded);
+  EXPECT_TRUE(sheet.Picture.Empty());
+  EXPECT_EQ(sheet.FrameCount, 2) << "geometry survives the release";
+  EXPECT_EQ(sheet.FrameWidth, 5);
+  EXPECT_EQ(sheet.DrawMode, kDrawShadow);
+  ReleaseSheet(sheet);  // a second release does nothing
+  EXPECT_FALSE(sheet.Loaded);
+
+  LoadSpriteSheet(sheet, secondFile);
+  EXPECT_TRUE(sheet.Loaded);
+  EXPECT_EQ(sheet.FrameCount, 3);
+  EXPECT_EQ(sheet.DrawMode, kDrawNormal);
+}
+
+TEST(LoadBackdrop, DrawsZeroAnd255AsColoursOverItsWholeRectangle) {
+  Bitmap picture(6, 4);
+  FillBox(picture, 0, 0, 6, 4, 255);
+  FillBox(picture, 1, 1, 2, 2, 0);
+  TempFolder folder;
+  SpriteSheet backdrop;
+  LoadBackdrop(backdrop, folder.Write("b.bg", RawSheetFile(picture, 1, 6, 4, 3, 2)));
+  ASSERT_TRUE(backdrop.Loaded);
+  EXPECT_FALSE(backdrop.SkipCoded);
+  EXPECT_EQ(backdrop.DrawMode, kDrawOpaque);
+  Bitmap screen(kScreenWidth, kScreenHeight);
+  FillBox(screen, 0, 0, kScreenWidth, kScreenHeight, 9);
+  DrawSprite(backdrop, 1, screen, backdrop.OffsetX, backdrop.OffsetY);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(screen.Row(2 + y)[3 + x], picture.Row(y)[x]);
+}
+
+TEST(LoadBackdrop, RefusesAPictureOneRowShortOfItsTrailer) {
+  TempFolder folder;
+  SpriteSheet backdrop;
+  LoadBackdrop(backdrop, folder.Write("short.bg", RawSheetFile(Bitmap(640, 399), 1, 640, 400)));
+  EXPECT_FALSE(backdrop.Loaded);
+  LoadBackdrop(backdrop, folder.Write("full.bg", RawSheetFile(Bitmap(640, 400), 1, 640, 400)));
+  EXPECT_TRUE(backdrop.Loaded);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,105 @@
+#include "shell/run_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game_context.h"
+#include "game/levels.h"
+#include "platform/headless_host.h"
+
+namespace kv {
+namespace {
+
+constexpr int kKeyA = 65;
+
+struct TickCase {
+  int Before, After;
+};
+
+class Ticks : public ::testing::TestWithParam<TickCase> {};
+
+TEST_P(Ticks, AdvanceByOneAndWrapAfter65535) {
+  EXPECT_EQ(AdvanceTick(GetParam().Before), GetParam().After);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, Ticks,
+                         ::testing::Values(TickCase{0, 1}, TickCase{65534, 65535},
+                                           TickCase{65535, 0}));
+
+class RunFrameTest : public ::testing::Test {
+ protected:
+  RunFrameTest() {
+    AttachHost(game, &host);
+    game.sound.log = &log;
+    LoadLevel(game);  // every state after start-up finds a level loaded
+  }
+  HeadlessHost host;
+  SoundLog log;
+  GameContext game;
+};
+
+TEST_F(RunFrameTest, BothCountersWrapFrom65535ToZero) {
+  game.GameState = kStateStory;
+  game.FrameTicks = 65535;
+  game.LevelTicks = 65534;
+  RunFrame(game);
+  EXPECT_EQ(game.FrameTicks, 0);
+  EXPECT_EQ(game.LevelTicks, 65535);
+  RunFrame(game);
+  EXPECT_EQ(game.FrameTicks, 1);
+  EXPECT_EQ(game.LevelTicks, 0);
+}
+
+class UnchangedState : public RunFrameTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(UnchangedState, RepaintsTheScreenExactlyOnce) {
+  game.GameState = GetParam();
+  FillBox(game.screen.ScreenBuffer, 0, 0, kScreenWidth, kScreenHeight, 12);
+  RunFrame(game);
+  EXPECT_EQ(game.GameState, GetParam());
+  EXPECT_EQ(host.RepaintCount(), 1);
+  EXPECT_EQ(host.PacedRepaintCount(), 0);
+  EXPECT_EQ(game.screen.Repaints, 1);
+  ASSERT_EQ(host.VisibleRgb().size(), static_cast<size_t>(kScreenWidth * kScreenHeight));
+  EXPECT_EQ(host.VisibleRgb()[0], 0xFC5454u);  // colour 12
+}
+
+INSTANTIATE_TEST_SUITE_P(States, UnchangedState,
+                         ::testing::Values(kStateTitle, kStatePlay, kStateStory, kStateStartPage));
+
+struct ChangeCase {
+  const char* Name;
+  int32_t State;
+  bool StartsMenuMusic;
+};
+
+class ChangedState : public RunFrameTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+// Any key leaves the start page and the story for the menu; the frame that changes the screen
+// does not repaint (the menu presents its own first picture).
+TEST_P(ChangedState, IsNotRepaintedByTheFrame) {
+  game.GameState = GetParam().State;
+  game.keys.SetKeyDown(kKeyA);
+  RunFrame(game);
+  EXPECT_EQ(game.GameState, kStateMenu);
+  EXPECT_FALSE(game.keys.AnyKeyDown());
+  // Only the menu's own dissolve is shown: its 16 paced pictures, no repaint of the frame.
+  EXPECT_EQ(host.PacedRepaintCount(), 16);
+  EXPECT_EQ(host.RepaintCount(), host.PacedRepaintCount());
+  if (GetParam().StartsMenuMusic) {
+    ASSERT_EQ(log.requests.size(), 1u);
+    EXPECT_STREQ(log.requests[0].op, "PlayLooped");
+    EXPECT_EQ(log.requests[0].id, 20);
+  } else {
+    EXPECT_TRUE(log.requests.empty()) << "the menu's music is still playing";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChangedState,
+                         ::testing::Values(ChangeCase{"StartPage", kStateStartPage, true},
+                                           ChangeCase{"Story", kStateStory, false}),
+                         [](const auto& test) { return std::string(test.param.Name); });
+
+}  // namespace
+}  // namespace kv
