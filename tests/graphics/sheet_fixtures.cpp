@@ -13,34 +13,6 @@
 
 namespace kv::testing {
 
-TempFolder::TempFolder() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "kv";
-  for (char& c : name)
-    if (c == '/') c = '_';
-  // The process id keeps two runs of the tests on one machine apart.
-  path_ = std::filesystem::temp_directory_path() /
-          ("kv_graphics_" + std::to_string(getpid()) + "_" + name);
-  std::filesystem::remove_all(path_);
-  std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-std::filesystem::path TempFolder::Write(const std::string& name,
-                                        const std::vector<uint8_t>& bytes) const {
-  const std::filesystem::path file = path_ / name;
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  EXPECT_TRUE(out.good()) << file;
-  return file;
-}
-
 std::vector<uint8_t> PixelsOf(const Bitmap& picture) {
   const std::size_t size = static_cast<std::size_t>(picture.Width()) * picture.Height();
   return {picture.Pixels(), picture.Pixels() + size};

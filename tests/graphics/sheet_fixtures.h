@@ -6,23 +6,10 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/sprite_sheet.h"
+#include "support/temp_folder.h"
 #include "tools/picture_writers/picture_writers.h"
 
 namespace kv::testing {
-
-// A fresh folder for one test's files, removed afterwards.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path Write(const std::string& name, const std::vector<uint8_t>& bytes) const;
-
- private:
-  std::filesystem::path path_;
-};
 
 // The pixels of a picture, row after row, for comparing two pictures.
 std::vector<uint8_t> PixelsOf(const Bitmap& picture);

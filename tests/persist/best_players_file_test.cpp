@@ -21,6 +21,8 @@
 #include "support/temp_folder.h"
 
 namespace kv {
+
+using testing::TempFolder;
 namespace {
 
 // Runs the work in a child process and returns its exit status. As root the child gives up its

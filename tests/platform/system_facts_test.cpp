@@ -6,6 +6,8 @@
 #include "support/temp_folder.h"
 
 namespace kv {
+
+using testing::TempFolder;
 namespace {
 
 TEST(ReadLinuxSystemFacts, DescribesThisMachineAndTheGameFolder) {

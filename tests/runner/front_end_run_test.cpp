@@ -10,6 +10,8 @@
 #include "tools/runner/runner.h"
 
 namespace kv {
+
+using testing::TempFolder;
 namespace {
 
 namespace fs = std::filesystem;

@@ -15,6 +15,8 @@
 
 namespace kv {
 
+using testing::TempFolder;
+
 // A game in a folder of its own with readable test fonts and plain backdrops, its table loaded
 // (the defaults) and every play request recorded.
 class FrontEnd : public ::testing::Test {

@@ -8,6 +8,8 @@
 #include "support/temp_folder.h"
 
 namespace kv {
+
+using testing::TempFolder;
 namespace {
 
 // The window over a game folder without pictures or sounds: the shell's routing and the

@@ -12,7 +12,7 @@
 namespace kv {
 namespace {
 
-using testing::GameFolder;
+using testing::TempFolder;
 
 constexpr int kKeyA = 65;
 
@@ -44,7 +44,7 @@ class FormTest : public ::testing::Test {
     return true;
   }
 
-  GameFolder folder;
+  TempFolder folder;
   HeadlessHost host;
   SoundLog log;  // outlives the window, which stops the sound when it goes
   TKVForm form;

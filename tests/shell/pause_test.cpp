@@ -74,8 +74,8 @@ class PauseTest : public ::testing::Test {
   PauseTest() {
     AttachHost(game, &host);
     game.random.Seed(2024);
+    StartLevel(game);  // play needs a level, as the window's creation provides
     game.GameState = kStatePlay;
-    LoadLevel(game);  // a game in play always has its level
     PaintBlocks(game.screen.ScreenBuffer);
   }
 

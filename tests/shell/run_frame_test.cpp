@@ -32,7 +32,7 @@ class RunFrameTest : public ::testing::Test {
   RunFrameTest() {
     AttachHost(game, &host);
     game.sound.log = &log;
-    LoadLevel(game);  // every state after start-up finds a level loaded
+    StartLevel(game);  // every screen finds a level, as the window's creation provides
   }
   HeadlessHost host;
   SoundLog log;
@@ -77,16 +77,16 @@ struct ChangeCase {
 class ChangedState : public RunFrameTest, public ::testing::WithParamInterface<ChangeCase> {};
 
 // Any key leaves the start page and the story for the menu; the frame that changes the screen
-// does not repaint (the menu presents its own first picture).
+// does not repaint: the new screen presents its own first picture through its dissolve.
 TEST_P(ChangedState, IsNotRepaintedByTheFrame) {
   game.GameState = GetParam().State;
   game.keys.SetKeyDown(kKeyA);
   RunFrame(game);
   EXPECT_EQ(game.GameState, kStateMenu);
   EXPECT_FALSE(game.keys.AnyKeyDown());
-  // Only the menu's own dissolve is shown: its 16 paced pictures, no repaint of the frame.
+  // Only the menu's dissolve shows pictures: 16 paced ones, none from the frame itself.
   EXPECT_EQ(host.PacedRepaintCount(), 16);
-  EXPECT_EQ(host.RepaintCount(), host.PacedRepaintCount());
+  EXPECT_EQ(host.RepaintCount(), 16);
   if (GetParam().StartsMenuMusic) {
     ASSERT_EQ(log.requests.size(), 1u);
     EXPECT_STREQ(log.requests[0].op, "PlayLooped");

@@ -12,7 +12,7 @@
 namespace kv {
 namespace {
 
-using testing::GameFolder;
+using testing::TempFolder;
 using testing::WaveImage;
 
 constexpr int kEffect = 1;     // lasts 100 ms
@@ -52,7 +52,7 @@ class Playback : public ::testing::Test {
 
   bool Playing(int id) { return host.SoundPlaying() && host.PlayingId() == id; }
 
-  GameFolder folder;
+  TempFolder folder;
   HeadlessHost host;
   SoundLog log;
   SoundBank bank;
@@ -163,7 +163,7 @@ TEST_F(Playback, ReleasingTheBankStopsTheSoundFirst) {
 }
 
 TEST(PlaybackWithoutBank, EveryRequestIsSilent) {
-  GameFolder folder;  // no data/one.sf
+  TempFolder folder;  // no data/one.sf
   HeadlessHost host;
   SoundBank bank;
   bank.host = &host;

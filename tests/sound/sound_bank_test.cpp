@@ -14,7 +14,7 @@
 namespace kv {
 namespace {
 
-using testing::GameFolder;
+using testing::TempFolder;
 using testing::WaveImage;
 
 // A sound file made of records; each record is a length field and the bytes that follow it.
@@ -110,7 +110,7 @@ class Loading : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(Loading, FillsTheSlotsOfCompleteRecords) {
   const LoadCase& c = GetParam();
-  GameFolder folder;
+  TempFolder folder;
   if (c.FileName != nullptr) folder.Write(c.FileName, c.File.Data());
   SoundBank bank;
   LoadSoundBank(bank, folder.Path());
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Files, Loading, ::testing::ValuesIn(LoadCases()),
 
 // Loading again starts from an empty bank: nothing of the earlier file survives.
 TEST(LoadSoundBank, ReleasesWhatWasLoadedBefore) {
-  GameFolder full("full"), shorter("shorter");
+  TempFolder full, shorter;
   full.Write("data/one.sf", SoundFile().Sounds(0, 32).Data());
   shorter.Write("data/one.sf", SoundFile().Sounds(0, 1).Data());
   SoundBank bank;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,35 +11,34 @@
 
 namespace kv::testing {
 
-// A fresh, empty folder named after the running test (and `suffix`, for a test that needs
-// several), removed afterwards: a game folder holding only the files a test writes into it.
-class GameFolder {
+// A fresh, empty folder of its own for one test (a game folder holding only the files the test
+// writes into it), removed with everything in it afterwards. Unique even when test binaries
+// run in parallel.
+class TempFolder {
  public:
-  explicit GameFolder(const std::string& suffix = "") {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    path_ = std::filesystem::temp_directory_path() / ("kv_game_" + name + suffix);
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kv_test_XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    EXPECT_FALSE(path_.empty()) << "cannot make a temporary folder";
   }
-  ~GameFolder() {
+  ~TempFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
   }
-  GameFolder(const GameFolder&) = delete;
-  GameFolder& operator=(const GameFolder&) = delete;
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
 
   const std::filesystem::path& Path() const { return path_; }
 
-  void Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
+  // Writes a file below the folder (making its folders) and returns its path.
+  std::filesystem::path Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
     const std::filesystem::path file = path_ / name;
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << file;
+    EXPECT_TRUE(out.good()) << file;
+    return file;
   }
 
  private:
@@ -46,28 +46,3 @@ class GameFolder {
 };
 
 }  // namespace kv::testing
-
-namespace kv {
-
-// A fresh folder with a short unique name under the system's temporary folder, removed with
-// everything in it at the end. Short matters where a folder's path binds the best-players
-// file: only the first 125 bytes of the machine's facts count, the path coming last.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kvXXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-}  // namespace kv
