@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct LoopCase {
   bool Shadow;     // writes 0 instead of the source value
 };
 
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.Name; }
+
 const LoopCase kLoops[] = {
     {"CopyBlock", CopyBlock, false, Squares::kAll, false},
     {"CopyTransparent", CopyTransparent, true, Squares::kAll, false},
@@ -40,7 +43,7 @@ Bitmap MixedSource() {
   Bitmap source(64, 48);
   for (int y = 0; y < source.Height(); ++y)
     for (int x = 0; x < source.Width(); ++x)
-      source.Row(y)[x] = (x + 2 * y) % 5 == 0 ? 0 : static_cast<uint8_t>(1 + (x * 3 + y * 7) % 240);
+      source.Row(y)[x] = static_cast<uint8_t>((x + 2 * y) % 5 == 0 ? 0 : 1 + (x * 3 + y * 7) % 240);
   return source;
 }
 

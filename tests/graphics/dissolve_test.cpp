@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,8 @@ struct PassCase {
   int Repaint;                  // 1..16, four per pass
   bool (*IsNew)(int x, int y);  // the pixels that must show the source by then
 };
+
+void PrintTo(const PassCase& c, std::ostream* os) { *os << "repaint " << c.Repaint; }
 
 class DissolvePasses : public DissolveTest, public ::testing::WithParamInterface<PassCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "graphics/bitmap.h"
 
 namespace kv {
@@ -17,6 +19,8 @@ struct PointCase {
   int X, Y;
   bool Inside;
 };
+
+void PrintTo(const PointCase& c, std::ostream* os) { *os << "at " << c.X << "," << c.Y; }
 
 class Points : public ::testing::TestWithParam<PointCase> {};
 
@@ -45,6 +49,8 @@ struct BoxCase {
   uint8_t Colour;
   int Count;
 };
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.Name; }
 
 bool InRect(int x, int y, int left, int top, int width, int height) {
   return x >= left && x < left + width && y >= top && y < top + height;

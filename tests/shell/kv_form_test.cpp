@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ struct FirstInput {
   const char* Name;
   void (*Give)(TKVForm&);
 };
+
+void PrintTo(const FirstInput& c, std::ostream* os) { *os << c.Name; }
 
 const FirstInput kFirstInputs[] = {
     {"Key", [](TKVForm& f) { f.FormKeyDown(kKeyA); }},
@@ -162,6 +165,10 @@ struct Routing {
   bool ReleaseClears;  // a release clears the key table
 };
 
+void PrintTo(const Routing& c, std::ostream* os) {
+  *os << "state " << c.State << (c.Paused ? " paused" : "");
+}
+
 class MouseRouting : public FormTest, public ::testing::WithParamInterface<Routing> {};
 
 TEST_P(MouseRouting, ClickIsSpaceOnlyOnFrontEndScreensOrWhilePaused) {
@@ -216,6 +223,8 @@ struct ZoneCase {
   int X, Y;
   Zone Where;
 };
+
+void PrintTo(const ZoneCase& c, std::ostream* os) { *os << "at " << c.X << "," << c.Y; }
 
 class Zones : public FormTest, public ::testing::WithParamInterface<ZoneCase> {
  protected:

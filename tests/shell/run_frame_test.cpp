@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/game_context.h"
@@ -16,6 +17,8 @@ constexpr int kKeyA = 65;
 struct TickCase {
   int Before, After;
 };
+
+void PrintTo(const TickCase& c, std::ostream* os) { *os << c.Before; }
 
 class Ticks : public ::testing::TestWithParam<TickCase> {};
 
@@ -73,6 +76,8 @@ struct ChangeCase {
   int32_t State;
   bool StartsMenuMusic;
 };
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.Name; }
 
 class ChangedState : public RunFrameTest, public ::testing::WithParamInterface<ChangeCase> {};
 

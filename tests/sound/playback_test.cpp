@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,8 @@ struct OperationCase {
   const char* Name;
   PlayOperation Play;
 };
+
+void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.Name; }
 
 const OperationCase kOperations[] = {
     {"PlayEffect", PlayEffect},

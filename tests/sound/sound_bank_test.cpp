@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ struct LoadCase {
   SoundFile File;
   std::vector<int> Filled;  // the slots that must hold their record's sound
 };
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.Name; }
 
 std::vector<int> Range(int first, int last) {
   std::vector<int> slots;

@@ -1,0 +1,25 @@
+#include "tools/assetgen/data_folder.h"
+
+#include <system_error>
+
+#include "tools/assetgen/sounds.h"
+
+namespace kv::art {
+
+bool WriteDataFolder(const std::filesystem::path& folder, const AssetSet& set) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  bool ok = !error;
+  for (const PictureFile& file : PictureFiles(set)) {
+    const std::vector<uint8_t> bytes = file.kind == FileKind::Sprite
+                                           ? EncodeSpriteFile(*file.image)
+                                           : EncodeBackdropFile(*file.image);
+    ok = WriteFileBytes(folder / file.name, bytes) && ok;
+  }
+  std::array<std::vector<uint8_t>, kSoundSlots> sounds;
+  for (int id = 0; id < kSoundSlots; ++id) sounds[id] = MakeSoundImage(id);
+  ok = WriteFileBytes(folder / "one.sf", EncodeSoundBank(sounds)) && ok;
+  return ok;
+}
+
+}  // namespace kv::art

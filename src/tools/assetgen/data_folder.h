@@ -1,0 +1,12 @@
+#pragma once
+#include <filesystem>
+
+#include "tools/assetgen/asset_set.h"
+
+namespace kv::art {
+
+// Writes every picture of the set and the sound bank one.sf into `folder` (made if missing).
+// Returns whether every file was written.
+bool WriteDataFolder(const std::filesystem::path& folder, const AssetSet& set);
+
+}  // namespace kv::art

@@ -1,0 +1,46 @@
+// assetgen: makes the game's DATA folder (pictures, fonts and sounds) from code and the DejaVu
+// fonts, the same bytes on every run.
+//   assetgen --fonts <folder with the DejaVu fonts> --out <DATA folder> [--previews <folder>]
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+#include "tools/assetgen/data_folder.h"
+#include "tools/assetgen/preview_scenes.h"
+
+int main(int argc, char** argv) {
+  std::filesystem::path fonts, out, previews;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view option = argv[i];
+    if (option == "--fonts")
+      fonts = argv[i + 1];
+    else if (option == "--out")
+      out = argv[i + 1];
+    else if (option == "--previews")
+      previews = argv[i + 1];
+  }
+  if (fonts.empty() || out.empty()) {
+    std::fprintf(
+        stderr,
+        "usage: assetgen --fonts <dejavu folder> --out <DATA folder> [--previews <folder>]\n");
+    return 2;
+  }
+  const auto set = kv::art::MakeAssetSet(fonts);
+  if (!set) {
+    std::fprintf(stderr, "assetgen: cannot read the DejaVu fonts in %s\n", fonts.c_str());
+    return 1;
+  }
+  if (!kv::art::WriteDataFolder(out, *set)) {
+    std::fprintf(stderr, "assetgen: could not write every file into %s\n", out.c_str());
+    return 1;
+  }
+  if (!previews.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(previews, error);
+    if (error || !kv::art::WritePreviews(previews, *set)) {
+      std::fprintf(stderr, "assetgen: could not write the previews into %s\n", previews.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "sound/sound_bank.h"
+
+namespace kv::art {
+
+// The sound ids the game plays: 1..18 are effects, 19 and 20 music that loops.
+constexpr int kFirstPlayedSound = 1;
+constexpr int kLastPlayedSound = 20;
+constexpr int kTitleMusic = 19;
+constexpr int kMenuMusic = 20;
+
+// The RIFF/WAVE image of a sound id; empty for the ids the game never plays.
+std::vector<uint8_t> MakeSoundImage(int id);
+// one.sf: for every slot in order a 32-bit little-endian length and that many bytes.
+std::vector<uint8_t> EncodeSoundBank(const std::array<std::vector<uint8_t>, kSoundSlots>& images);
+
+}  // namespace kv::art

@@ -1,0 +1,146 @@
+// Title.bg and Start.bg, the two pictures the window starts with: the title (the name of the
+// game over a little island of the maze where John meets his friends) and the start page (what
+// the cells do, with every tile named, and the keys).
+#include <string_view>
+#include <vector>
+
+#include "graphics/sprite_sheet.h"
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/pictures.h"
+#include "tools/assetgen/scenery.h"
+#include "tools/assetgen/sheet_view.h"
+
+namespace kv::art {
+
+namespace {
+
+SheetImage FullScreen(Bitmap picture) {
+  SheetImage sheet;
+  sheet.FrameWidth = picture.Width();
+  sheet.FrameHeight = picture.Height();
+  sheet.Picture = std::move(picture);
+  return sheet;
+}
+
+struct IslandCell {
+  int column, row, tile;
+  int item;  // 0 none, 1 heart, 2 key, 3 clock, 4 bubble, 5 coin, 6 gem
+};
+
+// Draws cells the way the game draws its maze, shifted by (dx, dy), items on their tiles and
+// John on (johnColumn, johnRow).
+void DrawIsland(Bitmap& b, const std::vector<IslandCell>& cells, int dx, int dy, int johnColumn,
+                int johnRow) {
+  const SpriteSheet tiles = AsSpriteSheet(MakeTiles());
+  const SpriteSheet heart = AsSpriteSheet(MakeHeart()), key = AsSpriteSheet(MakeKey());
+  const SpriteSheet clock = AsSpriteSheet(MakeClock()), coin = AsSpriteSheet(MakeTreasureA());
+  const SpriteSheet gem = AsSpriteSheet(MakeTreasureB());
+  const SpriteSheet bubble = AsSpriteSheet(MakeCaptiveBubbles());
+  const SpriteSheet figure = AsSpriteSheet(MakeFigure());
+  const SpriteSheet shadow = AsSpriteSheet(MakeFigureShadow(), kDrawDithered);
+  for (int column = 10; column >= 1; --column)
+    for (int row = 1; row <= 10; ++row)
+      for (const IslandCell& cell : cells) {
+        if (cell.column != column || cell.row != row) continue;
+        const Spot corner = TileCorner(column, row);
+        DrawSprite(tiles, cell.tile, b, corner.x + dx, corner.y + dy);
+        const Spot centre = {TileCentre(column, row).x + dx, TileCentre(column, row).y + dy};
+        const auto item = [&](const SpriteSheet& sheet, Spot at, int frame) {
+          DrawSprite(sheet, frame, b, centre.x + at.x, centre.y + at.y);
+        };
+        switch (cell.item) {
+          case 1:
+            item(heart, kHeartCorner, 1);
+            break;
+          case 2:
+            item(key, kKeyCorner, 1);
+            break;
+          case 3:
+            item(clock, kClockCorner, 3);
+            break;
+          case 4:
+            item(shadow, kBubbleShadowCorner, 2);
+            item(bubble, kBubbleCorner, 7);
+            break;
+          case 5:
+            item(coin, kTreasureACorner, 2);
+            break;
+          case 6:
+            item(gem, kTreasureBCorner, 4);
+            break;
+          default:
+            break;
+        }
+      }
+  const Spot corner = FigureCorner(johnColumn, johnRow);
+  DrawSprite(shadow, 1, b, corner.x + dx, corner.y + dy);
+  DrawSprite(figure, 1, b, corner.x + dx, corner.y + dy);
+}
+
+}  // namespace
+
+SheetImage MakeTitlePicture(const GlyphFonts& fonts) {
+  Bitmap b(kScreenWidth, kScreenHeight);
+  PaintSky(b, 3);
+  Blit(fonts.logo, b, (kScreenWidth - fonts.logo.Width()) / 2, 44);
+  DrawArtTextCentred(b, fonts.cyan, kScreenWidth / 2, 118, "a maze among the stars");
+  const std::vector<IslandCell> island = {
+      {4, 4, 1, 0},  {4, 5, 1, 5}, {4, 6, 10, 0}, {5, 4, 1, 6},  {5, 5, 1, 0},  {5, 6, 18, 0},
+      {6, 4, 20, 0}, {6, 5, 1, 0}, {6, 6, 1, 1},  {7, 5, 22, 4}, {7, 6, 21, 0}, {5, 7, 1, 2},
+      {6, 7, 8, 0},  {3, 5, 7, 0}, {7, 4, 16, 3}, {4, 7, 11, 0},
+  };
+  DrawIsland(b, island, 0, 60, 5, 5);
+  DrawArtTextCentred(b, fonts.yellow, kScreenWidth / 2, 360, "press any key");
+  DrawCaptionStrip(b, fonts);
+  return FullScreen(std::move(b));
+}
+
+SheetImage MakeStartPage(const GlyphFonts& fonts) {
+  Bitmap b(kScreenWidth, kScreenHeight);
+  PaintSky(b, 4);
+  Blit(fonts.logoSmall, b, 14, 6);
+  DrawArtTextCentred(b, fonts.white, kScreenWidth / 2, 48, "save the nine lost bubbles");
+  // Every floor with its name, so that a player knows each tile at a glance.
+  struct Legend {
+    int tile;
+    std::string_view name;
+  };
+  constexpr Legend kLegend[] = {
+      {1, "floor"},      {0, "hole"},        {7, "key gap"},     {8, "key bridge"},
+      {20, "crumbling"}, {16, "dark floor"}, {10, "jump pad"},   {11, "raft"},
+      {15, "rotator"},   {19, "changer"},    {18, "teleporter"}, {21, "exit"},
+  };
+  const SpriteSheet tiles = AsSpriteSheet(MakeTiles());
+  for (int i = 0; i < 12; ++i) {
+    const int x = 60 + (i % 2) * 290, y = 72 + (i / 2) * 42;
+    if (kLegend[i].tile == 0) {
+      // A hole is no tile at all: only its outline is hinted at, dotted.
+      for (int t = 0; t < 64; t += 4) {
+        PutPixel(b, x + t, y + 16 - t / 2 + (t >= 32 ? t - 32 : 0), Shade(Ramp::Grey, 8));
+        PutPixel(b, x + t, y + 16 + t / 2 - (t >= 32 ? t - 32 : 0), Shade(Ramp::Grey, 8));
+      }
+    } else {
+      DrawSprite(tiles, kLegend[i].tile, b, x, y);
+    }
+    DrawArtText(b, fonts.yellow, x + 70, y + 12, kLegend[i].name);
+  }
+  // The keys.
+  int x = 70;
+  for (int i = 0; i < 4; ++i, x += 17) DrawKeyCap(b, x, 340, 15, "", i + 1, fonts);
+  DrawArtText(b, fonts.label, x + 4, 342, "OR");
+  x += 30;
+  for (const char* letter : {"X", "D", "Z", "C"}) {
+    DrawKeyCap(b, x, 340, 15, letter, 0, fonts);
+    x += 17;
+  }
+  DrawArtText(b, fonts.label, x + 4, 342, "MOVE");
+  DrawKeyCap(b, x + 60, 340, 15, "P", 0, fonts);
+  DrawArtText(b, fonts.label, x + 80, 342, "PAUSE");
+  DrawKeyCap(b, x + 150, 340, 15, "E", 0, fonts);
+  DrawArtText(b, fonts.label, x + 170, 342, "QUIT");
+  DrawArtTextCentred(b, fonts.green, kScreenWidth / 2, 372, "press any key");
+  DrawCaptionStrip(b, fonts);
+  return FullScreen(std::move(b));
+}
+
+}  // namespace kv::art
