@@ -1,0 +1,217 @@
+#include "tools/solver/level_search.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <queue>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "game/cell_codes.h"
+#include "platform/headless_host.h"
+#include "shell/kv_form.h"
+#include "shell/run_frame.h"
+#include "tools/runner/start_level.h"
+#include "tools/solver/play_snapshot.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kChoices[5] = {0, kKeyLeft, kKeyRight, kKeyUp, kKeyDown};
+
+struct Decision {
+  int64_t parent = -1;
+  int key = 0;
+  int64_t holdFrame = 0;  // the period the key was held through
+};
+
+struct Open {
+  int64_t priority;
+  int64_t frame;
+  int64_t node;
+  bool operator>(const Open& other) const {
+    if (priority != other.priority) return priority > other.priority;
+    return node > other.node;
+  }
+};
+
+int CountFloor(const LevelGrid& grid, int32_t code) {
+  int count = 0;
+  for (int column = 1; column <= kGridSize; ++column)
+    for (int row = 1; row <= kGridSize; ++row) count += grid.FloorLayer.At(column, row) == code;
+  return count;
+}
+
+// Two ticks a cell to the nearest exit, as a walk would take.
+int64_t ExitDistance(const PlaySnapshot& s) {
+  int64_t best = 0;
+  bool found = false;
+  for (int column = 1; column <= kGridSize; ++column) {
+    for (int row = 1; row <= kGridSize; ++row) {
+      if (s.grid.FloorLayer.At(column, row) != kExit) continue;
+      const int64_t d =
+          2 * (std::abs(column - s.player.FromCol) + std::abs(row - s.player.FromRow));
+      if (!found || d < best) best = d;
+      found = true;
+    }
+  }
+  return best;
+}
+
+enum class Outcome { kGoingOn, kCompleted, kLost };
+
+class Searcher {
+ public:
+  explicit Searcher(const SearchOptions& options) : options_(options) {
+    host_.SetClockSeed(options.seed);
+    form_ = std::make_unique<TKVForm>(host_, options.gameFolder);
+    form_->StartProgram();
+    BeginGameOnLevel(*form_, options.level);
+    // The first period runs the level's intro, as in the runner.
+    form_->ThreadedTimer1Timer();
+    startLives_ = Game().progress.Lives;
+    crumblingCells_ = CountFloor(Game().grid, kCrumblingFloor);
+    // Pictures decide nothing in play; the search need not show them.
+    Game().screen.host = nullptr;
+  }
+
+  Walkthrough Run() {
+    Walkthrough result;
+    result.levelName = Game().grid.LevelName;
+    PlaySnapshot root = TakeSnapshot(Game());
+    int64_t frame = 1;
+    if (AdvanceToDecision(root, frame) != Outcome::kGoingOn) return result;
+    decisions_.push_back({});
+    visited_.insert(SituationHash(root));
+    pending_.emplace(0, std::move(root));
+    open_.push({Priority(root, frame), frame, 0});
+
+    while (!open_.empty()) {
+      const Open current = open_.top();
+      open_.pop();
+      const PlaySnapshot state = std::move(pending_.at(current.node));
+      pending_.erase(current.node);
+      for (int key : kChoices) {
+        PlaySnapshot next = Tick(state, key);
+        int64_t nextFrame = current.frame + 1;
+        const Outcome outcome = AdvanceToDecision(next, nextFrame);
+        if (outcome == Outcome::kLost) continue;
+        const int64_t node = static_cast<int64_t>(decisions_.size());
+        decisions_.push_back({current.node, key, current.frame + 1});
+        if (outcome == Outcome::kCompleted) return Finish(result, node, next, nextFrame);
+        if (!visited_.insert(SituationHash(next)).second) {
+          decisions_.pop_back();
+          continue;
+        }
+        if (static_cast<int64_t>(visited_.size()) > options_.maxSituations) {
+          result.situations = static_cast<int64_t>(visited_.size());
+          return result;
+        }
+        pending_.emplace(node, std::move(next));
+        open_.push({Priority(pending_.at(node), nextFrame), nextFrame, node});
+      }
+    }
+    result.situations = static_cast<int64_t>(visited_.size());
+    return result;
+  }
+
+ private:
+  GameContext& Game() { return form_->Game(); }
+
+  int64_t Priority(const PlaySnapshot& s, int64_t frame) const {
+    return frame + options_.greed * ExitDistance(s);
+  }
+
+  // One timer period with the key (0: none) held through it and released after it.
+  PlaySnapshot Tick(const PlaySnapshot& from, int key) {
+    GameContext& game = Game();
+    RestoreSnapshot(from, game);
+    if (key != 0) game.keys.SetKeyDown(key);
+    form_->ThreadedTimer1Timer();
+    if (key != 0) game.keys.SetKeyUp(key);
+    return TakeSnapshot(game);
+  }
+
+  Outcome Judge(const PlaySnapshot& s) const {
+    if (s.progress.Level == options_.level + 1 && s.GameState != kStatePlay)
+      return Outcome::kCompleted;
+    if (s.GameState != kStatePlay || s.progress.Lives < startLives_ ||
+        s.player.Motion == kTeetering || s.player.Motion == kFalling)
+      return Outcome::kLost;
+    if (options_.keepCrumblingFloor && CountFloor(s.grid, kCrumblingFloor) < crumblingCells_)
+      return Outcome::kLost;
+    // Once the time is out the floor crumbles: a walkthrough finishes in time.
+    if (s.grid.TimeLimit - s.LevelTicks / 20 < 0) return Outcome::kLost;
+    return Outcome::kGoingOn;
+  }
+
+  // Whether the next period may read the direction keys: only an idle player, an arrival, the
+  // end of appearing and the end of a raft ride lead to the keys being read. Any other period
+  // plays on alike whatever is held.
+  static bool MayReadKeys(const PlaySnapshot& s) {
+    const Player& p = s.player;
+    switch (p.Motion) {
+      case kIdle:
+        return true;
+      case kWalking:
+        return p.Step + 1 > 2;
+      case kJumping:
+        return p.Step + 1 > 4;
+      case kAppearing:
+        return p.Step + 1 > 2;
+      case kRafting:
+        return p.Step == 0;
+      default:  // teleporting, teetering, falling, exiting
+        return false;
+    }
+  }
+
+  // Runs periods without keys until one comes whose outcome depends on the keys held.
+  Outcome AdvanceToDecision(PlaySnapshot& state, int64_t& frame) {
+    for (;;) {
+      const Outcome outcome = Judge(state);
+      if (outcome != Outcome::kGoingOn) return outcome;
+      PlaySnapshot idle = Tick(state, 0);
+      if (MayReadKeys(state)) {
+        const uint64_t idleHash = ExactHash(idle);
+        for (int key : kChoices) {
+          if (key != 0 && ExactHash(Tick(state, key)) != idleHash) return Outcome::kGoingOn;
+        }
+      }
+      state = std::move(idle);
+      ++frame;
+    }
+  }
+
+  Walkthrough& Finish(Walkthrough& result, int64_t node, const PlaySnapshot& last, int64_t frame) {
+    result.found = true;
+    result.completionFrame = frame;
+    result.gameStateAfter = last.GameState;
+    result.levelAfter = last.progress.Level;
+    result.score = last.progress.Score;
+    result.lives = last.progress.Lives;
+    result.situations = static_cast<int64_t>(visited_.size());
+    for (int64_t at = node; at > 0; at = decisions_[at].parent)
+      if (decisions_[at].key != 0)
+        result.holds.push_back({decisions_[at].holdFrame, decisions_[at].key});
+    std::reverse(result.holds.begin(), result.holds.end());
+    return result;
+  }
+
+  SearchOptions options_;
+  HeadlessHost host_;
+  std::unique_ptr<TKVForm> form_;
+  int32_t startLives_ = 0;
+  int crumblingCells_ = 0;
+  std::vector<Decision> decisions_;
+  std::unordered_set<uint64_t> visited_;
+  std::unordered_map<int64_t, PlaySnapshot> pending_;
+  std::priority_queue<Open, std::vector<Open>, std::greater<>> open_;
+};
+
+}  // namespace
+
+Walkthrough SearchLevel(const SearchOptions& options) { return Searcher(options).Run(); }
+
+}  // namespace kv

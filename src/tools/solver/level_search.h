@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+struct SearchOptions {
+  int32_t level = 1;
+  uint32_t seed = 1;  // the runner's --seed
+  std::filesystem::path gameFolder = ".";
+  int64_t maxSituations = 3'000'000;
+  // How strongly the search is drawn toward the exit: 0 takes the quickest walkthrough, larger
+  // values find one sooner in a larger maze of choices.
+  int32_t greed = 0;
+  // Leaves out every way that breaks crumbling floor: a hint for levels where it is only a trap.
+  bool keepCrumblingFloor = false;
+};
+
+// A direction key held down through one timer period (frame 1 is the level's intro).
+struct KeyHold {
+  int64_t frame = 0;
+  int key = 0;
+};
+
+struct Walkthrough {
+  bool found = false;
+  std::string levelName;
+  std::vector<KeyHold> holds;
+  int64_t completionFrame = 0;  // the period in which the level is completed
+  int32_t gameStateAfter = 0;
+  int32_t levelAfter = 0;
+  int64_t score = 0;
+  int32_t lives = 0;
+  int64_t situations = 0;  // distinct situations the search met
+};
+
+// Finds the quickest way through a level of a game begun on it as the runner's
+// --start-level begins one: a search over the direction keys at every tick where the game
+// reads them, with the real rules. Falls and running out of time are not taken.
+Walkthrough SearchLevel(const SearchOptions& options);
+
+}  // namespace kv

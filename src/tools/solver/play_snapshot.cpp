@@ -1,0 +1,106 @@
+#include "tools/solver/play_snapshot.h"
+
+#include "game/cell_codes.h"
+
+namespace kv {
+
+namespace {
+
+class Fnv {
+ public:
+  Fnv& Add(int64_t value) {
+    for (int i = 0; i < 8; ++i) {
+      hash_ ^= static_cast<uint64_t>(value >> (8 * i)) & 0xFF;
+      hash_ *= 0x100000001B3ull;
+    }
+    return *this;
+  }
+  Fnv& Add(const Layer& layer) {
+    for (int column = 1; column <= kGridSize; ++column)
+      for (int row = 1; row <= kGridSize; ++row) Add(layer.At(column, row));
+    return *this;
+  }
+  uint64_t Value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+
+void AddSituation(Fnv& fnv, const PlaySnapshot& s) {
+  const Player& p = s.player;
+  fnv.Add(p.FromCol).Add(p.FromRow).Add(p.ToCol).Add(p.ToRow).Add(p.Motion).Add(p.Step);
+  fnv.Add(p.Direction);
+  // The way the player came and the parity of the tick matter only to a rotator or a changer
+  // under the player.
+  const int32_t under = s.grid.FloorLayer.At(p.FromCol, p.FromRow);
+  if (under == kChanger) fnv.Add(p.LastDirection);
+  if (under == kChanger || under == kRotator) fnv.Add(s.FrameTicks % 2);
+  fnv.Add(s.grid.FloorLayer);
+  // Treasure and the start marker bring points only; the other items change play.
+  for (int column = 1; column <= kGridSize; ++column) {
+    for (int row = 1; row <= kGridSize; ++row) {
+      const int32_t item = s.grid.ItemLayer.At(column, row);
+      fnv.Add(item == kTreasureA || item == kTreasureB || item == kStartMarker ? 0 : item);
+    }
+  }
+  fnv.Add(s.progress.Lives).Add(s.progress.Bubbles).Add(s.progress.Level).Add(s.GameState);
+}
+
+}  // namespace
+
+PlaySnapshot TakeSnapshot(const GameContext& game) {
+  PlaySnapshot s;
+  s.GameState = game.GameState;
+  s.FrameTicks = game.FrameTicks;
+  s.LevelTicks = game.LevelTicks;
+  s.PanelTicks = game.PanelTicks;
+  s.IntroOffset = game.IntroOffset;
+  s.RandomState = game.random.State();
+  s.keys = game.keys;
+  s.progress = game.progress;
+  s.grid = game.grid;
+  s.player = game.player;
+  s.stars = game.stars;
+  s.TileFrames = game.TileFrames;
+  return s;
+}
+
+void RestoreSnapshot(const PlaySnapshot& s, GameContext& game) {
+  game.GameState = s.GameState;
+  game.FrameTicks = s.FrameTicks;
+  game.LevelTicks = s.LevelTicks;
+  game.PanelTicks = s.PanelTicks;
+  game.IntroOffset = s.IntroOffset;
+  game.random.Seed(s.RandomState);
+  game.keys = s.keys;
+  game.progress = s.progress;
+  game.grid = s.grid;
+  game.player = s.player;
+  game.stars = s.stars;
+  game.TileFrames = s.TileFrames;
+}
+
+uint64_t ExactHash(const PlaySnapshot& s) {
+  Fnv fnv;
+  AddSituation(fnv, s);
+  fnv.Add(s.player.LastDirection)
+      .Add(s.FrameTicks)
+      .Add(s.LevelTicks)
+      .Add(s.PanelTicks)
+      .Add(s.IntroOffset);
+  fnv.Add(s.RandomState).Add(s.progress.Score).Add(s.progress.CheckpointScore);
+  fnv.Add(s.progress.CheckpointLevel).Add(s.progress.Homework);
+  fnv.Add(s.player.Frame).Add(s.player.ScreenX).Add(s.player.ScreenY).Add(s.player.Sink);
+  for (const Star& star : s.stars) fnv.Add(star.ColourBase).Add(star.X).Add(star.Y).Add(star.Speed);
+  for (int32_t frame : s.TileFrames) fnv.Add(frame);
+  for (int key = 1; key <= 255; ++key) fnv.Add(s.keys.IsKeyDown(key));
+  return fnv.Value();
+}
+
+uint64_t SituationHash(const PlaySnapshot& s) {
+  Fnv fnv;
+  AddSituation(fnv, s);
+  return fnv.Value();
+}
+
+}  // namespace kv
