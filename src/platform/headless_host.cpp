@@ -12,6 +12,7 @@ void HeadlessHost::Repaint(const uint8_t* pixels, int width, int height, const u
   visibleHeight_ = height;
   visible_.resize(static_cast<size_t>(width) * height);
   for (size_t i = 0; i < visible_.size(); ++i) visible_[i] = palette[pixels[i]];
+  if (repaintListener_) repaintListener_();
 }
 
 void HeadlessHost::PrepareSound(int id, const uint8_t* wave, size_t length) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -37,6 +38,8 @@ class HeadlessHost : public Host {
   int MinimiseCount() const { return minimiseCount_; }
   int RepaintCount() const { return repaintCount_; }
   int PacedRepaintCount() const { return pacedRepaintCount_; }
+  // Called after every picture shown, with that picture visible.
+  void SetRepaintListener(std::function<void()> listener) { repaintListener_ = std::move(listener); }
   // The last picture shown, converted through its palette (0xRRGGBB per pixel).
   const std::vector<uint32_t>& VisibleRgb() const { return visible_; }
   int VisibleWidth() const { return visibleWidth_; }
@@ -53,6 +56,7 @@ class HeadlessHost : public Host {
   int minimiseCount_ = 0;
   int repaintCount_ = 0;
   int pacedRepaintCount_ = 0;
+  std::function<void()> repaintListener_;
   std::vector<uint32_t> visible_;
   int visibleWidth_ = 0;
   int visibleHeight_ = 0;

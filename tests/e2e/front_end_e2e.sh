@@ -3,27 +3,7 @@
 # the sound switch saved at once, a game started and ended with E, and the close zone saving
 # what was changed since. The game runs from a copy of its folder, so the best-players file it
 # writes is its own.
-set -euo pipefail
-build="${KV_BUILD_DIR:?}"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-display=""
-for n in $(seq 121 150); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+source "$(dirname "$0")/xvfb_session.sh"
 
 cp -r "$build/game" "$work/game"
 mkdir -p "$work/game/DATA"
@@ -32,18 +12,7 @@ byte() {  # offset: the unsigned byte of the best-players file there
   od -An -tu1 -j "$1" -N 1 "$(cfg)" | tr -d ' '
 }
 
-cd "$work/game"
-SDL_AUDIODRIVER=dummy ./korvane2 --scale 1 >"$work/game.log" 2>&1 &
-game=$!
-pids+=($game)
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --name '^Korvane2$' 2>/dev/null | head -n 1 || true)"
-  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the window did not appear"; cat "$work/game.log"; exit 1; }
-sleep 0.5
+start_game "$work/game"
 [ "$(stat -c %s "$(cfg)")" = 720 ] || { echo "no best-players file after start-up"; exit 1; }
 [ "$(byte 460)" = 0 ] && [ "$(byte 461)" = 1 ] || { echo "start-up did not write the defaults"; exit 1; }
 

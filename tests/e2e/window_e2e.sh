@@ -1,27 +1,10 @@
 #!/usr/bin/env bash
 # The real game in a real window under Xvfb: the title shows, a key dissolves in the start page
 # (pixel for pixel what the headless runner draws), and the close zone ends the program.
-set -euo pipefail
-build="${KV_BUILD_DIR:?}"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb_session.sh"
 
-display=""
-for n in $(seq 90 120); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+# A copy of the game folder, so that the best-players file the game writes is its own.
+cp -r "$build/game" "$work/game"
 
 # What the headless runner shows for the same inputs is the reference.
 cat >"$work/reference.txt" <<'SCRIPT'
@@ -29,20 +12,9 @@ cat >"$work/reference.txt" <<'SCRIPT'
 0 press Space
 1 shot start.png
 SCRIPT
-(cd "$work" && "$build/bin/korvane2-run" --data "$build/game" reference.txt)
+(cd "$work" && "$build/bin/korvane2-run" --data "$work/game" reference.txt)
 
-cd "$build/game"
-SDL_AUDIODRIVER=dummy ./korvane2 --scale 1 >"$work/game.log" 2>&1 &
-game=$!
-pids+=($game)
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --name '^Korvane2$' 2>/dev/null | head -n 1 || true)"
-  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the window did not appear"; cat "$work/game.log"; exit 1; }
-sleep 0.5
+start_game "$work/game"
 
 same_picture() {  # shot reference
   local diff

@@ -101,6 +101,24 @@ TEST_F(RunnerTest, FramesRunOncePerPeriodAfterTheFirstKey) {
   EXPECT_NE(json.find("\"FrameTicks\": 5"), std::string::npos) << json;
 }
 
+TEST_F(RunnerTest, ShotNextCatchesAPictureInTheMiddleOfADissolve) {
+  const std::string base = (folder_ / "").string();
+  const RunResult result = Run("0 shot " + base + "title.png\n"
+                               "0 shotnext 8 " + base + "half.png\n"
+                               "0 shotnext 16 " + base + "whole.png\n"
+                               "0 press Space\n"
+                               "1 shot " + base + "start.png\n",
+                               1);
+  ASSERT_TRUE(result.ok) << result.error;
+  const std::string title = ReadAll(folder_ / "title.png");
+  const std::string half = ReadAll(folder_ / "half.png");
+  const std::string start = ReadAll(folder_ / "start.png");
+  ASSERT_FALSE(half.empty());
+  EXPECT_TRUE(half != title) << "the 8th picture still shows the title";
+  EXPECT_TRUE(half != start) << "the 8th picture already shows the whole start page";
+  EXPECT_TRUE(ReadAll(folder_ / "whole.png") == start) << "the 16th picture ends the dissolve";
+}
+
 TEST_F(RunnerTest, ACloseEndsTheRun) {
   const RunResult result = Run("0 press Space\n3 close\n50 press Space\n", 1);
   ASSERT_TRUE(result.ok) << result.error;

@@ -61,6 +61,8 @@ TEST(RunnerScript, ABadLineStopsWithItsNumber) {
       {"0 move 1 y\n", "line 1: a point needs two whole numbers"},
       {"0\n", "line 1: an event is missing"},
       {"0 close now\n", "line 1: wrong number of arguments for close"},
+      {"0 shotnext 0 a.png\n", "line 1: shotnext needs a picture number from 1 on"},
+      {"0 shotnext a.png\n", "line 1: wrong number of arguments for shotnext"},
   };
   for (const auto& c : cases) {
     const ParsedScript script = Parse(c.text);

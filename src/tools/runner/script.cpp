@@ -25,7 +25,7 @@ bool ParseInt(const std::string& text, int64_t& value) {
 struct EventName {
   const char* name;
   ScriptEvent::Kind kind;
-  enum Args { kNone, kKey, kPoint, kFile } args;
+  enum Args { kNone, kKey, kPoint, kFile, kCountFile } args;
 };
 
 constexpr EventName kEvents[] = {
@@ -41,6 +41,7 @@ constexpr EventName kEvents[] = {
     {"focuslost", ScriptEvent::Kind::kFocusLost, EventName::kNone},
     {"close", ScriptEvent::Kind::kClose, EventName::kNone},
     {"shot", ScriptEvent::Kind::kShot, EventName::kFile},
+    {"shotnext", ScriptEvent::Kind::kShotNext, EventName::kCountFile},
     {"state", ScriptEvent::Kind::kState, EventName::kFile},
 };
 
@@ -93,8 +94,9 @@ ParsedScript ParseScript(std::istream& in) {
     if (found == nullptr) return fail("unknown event '" + parts[1] + "'");
     event.kind = found->kind;
     const size_t wanted = found->args == EventName::kNone    ? 2
-                          : found->args == EventName::kPoint ? 4
-                                                             : 3;
+                          : found->args == EventName::kKey   ? 3
+                          : found->args == EventName::kFile  ? 3
+                                                             : 4;
     if (parts.size() != wanted) return fail("wrong number of arguments for " + parts[1]);
     switch (found->args) {
       case EventName::kKey:
@@ -112,6 +114,11 @@ ParsedScript ParseScript(std::istream& in) {
       }
       case EventName::kFile:
         event.file = parts[2];
+        break;
+      case EventName::kCountFile:
+        if (!ParseInt(parts[2], event.count) || event.count < 1)
+          return fail("shotnext needs a picture number from 1 on");
+        event.file = parts[3];
         break;
       case EventName::kNone:
         break;

@@ -21,11 +21,13 @@ struct ScriptEvent {
     kFocusLost,
     kClose,
     kShot,
+    kShotNext,
     kState,
   };
   int64_t frame = 0;
   Kind kind = Kind::kDown;
   int key = 0;
+  int64_t count = 0;  // shotnext: which picture from now on, from 1
   int x = 0;
   int y = 0;
   std::string file;

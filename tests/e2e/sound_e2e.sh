@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Sound really reaches the output: with the sound switched on in the menu (the headless runner
+# does it and saves the best-players file), the real game starts its title music at once. SDL's
+# disk audio driver writes what the one voice plays.
+source "$(dirname "$0")/xvfb_session.sh"
+
+cp -r "$build/game" "$work/game"
+cat >"$work/sound-on.txt" <<'SCRIPT'
+0 press Space
+2 press Space
+# Up twice from Start reaches the sound switch; Enter turns it on and saves.
+4 down Up
+5 up Up
+5 down Up
+6 up Up
+6 press Enter
+8 state sound.json
+SCRIPT
+(cd "$work" && "$build/bin/korvane2-run" --data "$work/game" sound-on.txt)
+grep -q '"SoundEnabled": true' "$work/sound.json" || { echo "the runner did not switch sound on"; exit 1; }
+
+cd "$work/game"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/out.raw" ./korvane2 --scale 1 >"$work/game.log" 2>&1 &
+game=$!
+pids+=($game)
+sleep 3
+# SIGTERM ends the game the way its close zone does: saved, and a clean exit.
+kill -TERM "$game"
+wait "$game" || { echo "the game did not end cleanly on SIGTERM"; exit 1; }
+[ -s "$work/out.raw" ] || { echo "nothing was played"; cat "$work/game.log"; exit 1; }
+stats="$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/out.raw" -n stat 2>&1)"
+rms="$(awk '/RMS +amplitude/ {print $3}' <<<"$stats")"
+awk -v rms="$rms" 'BEGIN { exit !(rms > 0.02) }' ||
+  { echo "the output is silent (RMS $rms)"; echo "$stats"; exit 1; }
+echo "sound test passed (RMS $rms)"
