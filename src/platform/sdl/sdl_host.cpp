@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "platform/palette_conversion.h"
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/paced_repaint.h"
 #include "platform/sdl/window_scale.h"
@@ -98,7 +99,7 @@ void SdlHost::Present() {
 void SdlHost::Repaint(const uint8_t* pixels, int width, int height, const uint32_t* palette,
                       bool paced) {
   if (!texture_ || width != kWidth || height != kHeight) return;
-  for (size_t i = 0; i < converted_.size(); ++i) converted_[i] = 0xFF000000u | palette[pixels[i]];
+  ConvertThroughPalette(pixels, converted_.size(), palette, 0xFF000000u, converted_.data());
   SDL_UpdateTexture(texture_.get(), nullptr, converted_.data(), kWidth * 4);
   if (!shown_) {
     SDL_ShowWindow(window_.get());
