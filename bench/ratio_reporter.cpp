@@ -12,13 +12,13 @@ constexpr const char* kFloorName = "memcpy_screen";
 
 }  // namespace
 
-void RatioReporter::Keep(const std::string& name, double milliseconds) {
-  const auto row =
-      std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.name == name; });
-  if (row == rows_.end())
-    rows_.push_back({name, milliseconds});
+void RatioReporter::Keep(const Row& row) {
+  const auto kept =
+      std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.name == row.name; });
+  if (kept == rows_.end())
+    rows_.push_back(row);
   else
-    row->milliseconds = milliseconds;
+    *kept = row;
 }
 
 void RatioReporter::ReportRuns(const std::vector<Run>& reports) {
@@ -27,10 +27,10 @@ void RatioReporter::ReportRuns(const std::vector<Run>& reports) {
     if (run.error_occurred) continue;
     const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
     if (run.run_type == Run::RT_Aggregate && !median) continue;
-    const double ms =
-        run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+    const double toMs = 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
     // A median replaces the single runs before it; a single run stands until then.
-    Keep(run.run_name.function_name, ms);
+    Keep({run.run_name.function_name, run.GetAdjustedRealTime() * toMs,
+          run.GetAdjustedCPUTime() * toMs});
   }
 }
 
@@ -38,14 +38,15 @@ void RatioReporter::Finalize() {
   ConsoleReporter::Finalize();
   const auto floor =
       std::find_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.name == kFloorName; });
-  std::printf("\n%-24s %12s %12s %12s\n", "benchmark", "ms", "% of tick", "x memcpy");
+  std::printf("\n%-24s %10s %10s %10s %10s\n", "benchmark", "wall ms", "cpu ms", "% of tick",
+              "x memcpy");
   for (const Row& row : rows_) {
-    std::printf("%-24s %12.4f %12.3f", row.name.c_str(), row.milliseconds,
-                100.0 * row.milliseconds / kTickMs);
-    if (floor != rows_.end() && floor->milliseconds > 0)
-      std::printf(" %12.1f\n", row.milliseconds / floor->milliseconds);
+    std::printf("%-24s %10.4f %10.4f %10.3f", row.name.c_str(), row.wallMs, row.cpuMs,
+                100.0 * row.cpuMs / kTickMs);
+    if (floor != rows_.end() && floor->cpuMs > 0)
+      std::printf(" %10.1f\n", row.cpuMs / floor->cpuMs);
     else
-      std::printf(" %12s\n", "-");
+      std::printf(" %10s\n", "-");
   }
   std::fflush(stdout);
 }

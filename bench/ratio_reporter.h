@@ -6,9 +6,10 @@
 
 namespace kv {
 
-// The console report, followed by a table of every benchmark's wall time per run with its
-// ratio to the game's 55 ms tick and to one copy of the screen (memcpy_screen). With
-// repetitions, the table takes each benchmark's median.
+// The console report, followed by a table of every benchmark's time per run, wall clock and
+// CPU, with the CPU time's ratio to the game's 55 ms tick and to one copy of the screen
+// (memcpy_screen). The CPU time is the one compared: on a shared machine the wall clock also
+// counts the other programs' turns. With repetitions, the table takes each median.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& reports) override;
@@ -17,9 +18,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
  private:
   struct Row {
     std::string name;
-    double milliseconds;
+    double wallMs;
+    double cpuMs;
   };
-  void Keep(const std::string& name, double milliseconds);
+  void Keep(const Row& row);
 
   std::vector<Row> rows_;
 };

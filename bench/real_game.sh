@@ -43,6 +43,7 @@ wait_measured "main menu"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 625)) $((Y + 12)) mousedown 1 mouseup 1
 for _ in $(seq 50); do kill -0 "$timer" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$timer" 2>/dev/null; then echo "the game did not end"; exit 1; fi
 wait "$timer" || { echo "the game failed"; cat "$work/game.log" "$work/time.txt"; exit 1; }
 awk -F': ' '/Maximum resident set size/ {printf "peak memory (max RSS): %d kB = %.1f MB\n", $2, $2 / 1024}' \
   "$work/time.txt"

@@ -31,6 +31,11 @@ SdlHost::~SdlHost() {
 bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
   gameFolder_ = options.gameFolder;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // A 640 x 400 picture needs no GPU: SDL's own software renderer shows it for a fraction of the
+  // memory and CPU that a GL driver costs (without a GPU, Mesa's JIT rasteriser alone took 55 MB
+  // and most of the waiting game's CPU). The environment's SDL_RENDER_DRIVER still wins.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
     error_ = SDL_GetError();
     return false;
