@@ -19,6 +19,7 @@ done
 [ -n "$window" ] || { echo "the window did not appear"; cat "$work/game.log"; exit 1; }
 game="$(cat "/proc/$timer/task/$timer/children")"
 game="${game%% *}"
+pids+=($game)
 
 cpu_ticks() {  # utime + stime of the game, in clock ticks
   awk '{sub(/^.*\) /, ""); print $12 + $13}' "/proc/$game/stat"
