@@ -1,5 +1,6 @@
 #include "platform/headless_host.h"
 
+#include "platform/palette_conversion.h"
 #include "platform/wave_info.h"
 
 namespace kv {
@@ -11,7 +12,7 @@ void HeadlessHost::Repaint(const uint8_t* pixels, int width, int height, const u
   visibleWidth_ = width;
   visibleHeight_ = height;
   visible_.resize(static_cast<size_t>(width) * height);
-  for (size_t i = 0; i < visible_.size(); ++i) visible_[i] = palette[pixels[i]];
+  ConvertThroughPalette(pixels, visible_.size(), palette, 0, visible_.data());
   if (repaintListener_) repaintListener_();
 }
 

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "platform/palette_conversion.h"
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/paced_repaint.h"
 #include "platform/sdl/window_scale.h"
@@ -30,6 +31,11 @@ SdlHost::~SdlHost() {
 bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
   gameFolder_ = options.gameFolder;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // A 640 x 400 picture needs no GPU: SDL's own software renderer shows it for a fraction of the
+  // memory and CPU that a GL driver costs (without a GPU, Mesa's JIT rasteriser alone took 55 MB
+  // and most of the waiting game's CPU). The environment's SDL_RENDER_DRIVER still wins.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
     error_ = SDL_GetError();
     return false;
@@ -98,7 +104,7 @@ void SdlHost::Present() {
 void SdlHost::Repaint(const uint8_t* pixels, int width, int height, const uint32_t* palette,
                       bool paced) {
   if (!texture_ || width != kWidth || height != kHeight) return;
-  for (size_t i = 0; i < converted_.size(); ++i) converted_[i] = 0xFF000000u | palette[pixels[i]];
+  ConvertThroughPalette(pixels, converted_.size(), palette, 0xFF000000u, converted_.data());
   SDL_UpdateTexture(texture_.get(), nullptr, converted_.data(), kWidth * 4);
   if (!shown_) {
     SDL_ShowWindow(window_.get());
