@@ -8,10 +8,12 @@ void HeadlessHost::Repaint(const uint8_t* pixels, int width, int height, const u
                            bool paced) {
   ++repaintCount_;
   if (paced) ++pacedRepaintCount_;
-  visibleWidth_ = width;
-  visibleHeight_ = height;
-  visible_.resize(static_cast<size_t>(width) * height);
-  for (size_t i = 0; i < visible_.size(); ++i) visible_[i] = palette[pixels[i]];
+  if (keepVisible_) {
+    visibleWidth_ = width;
+    visibleHeight_ = height;
+    visible_.resize(static_cast<size_t>(width) * height);
+    for (size_t i = 0; i < visible_.size(); ++i) visible_[i] = palette[pixels[i]];
+  }
   if (repaintListener_) repaintListener_();
 }
 
