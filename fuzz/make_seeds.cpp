@@ -67,7 +67,8 @@ bool SoundSeeds(const fs::path& out) {
   images[5] = Wave(0.015, 220, false);
   const std::vector<uint8_t> bank = kv::art::EncodeSoundBank(images);
   // The same bank cut in the middle of its third record.
-  const std::vector<uint8_t> cut(bank.begin(), bank.begin() + static_cast<long>(bank.size() * 2 / 3));
+  const std::vector<uint8_t> cut(bank.begin(),
+                                 bank.begin() + static_cast<long>(bank.size() * 2 / 3));
   return Save(dir / "three_sounds.sf", bank) && Save(dir / "cut.sf", cut);
 }
 
@@ -83,7 +84,8 @@ bool BestPlayersSeeds(const fs::path& out, const fs::path& work) {
   table.Slot(10) = {"9 lives", 5, 1};
   kv::SaveBestPlayers(table, 1, 7, work, random, kv::fuzz::FixedSystemFacts());
   const auto own = kv::ReadFileBytes(saved);
-  return defaults && own && Save(dir / "defaults.cfg", *defaults) && Save(dir / "own_table.cfg", *own);
+  return defaults && own && Save(dir / "defaults.cfg", *defaults) &&
+         Save(dir / "own_table.cfg", *own);
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ class HeadlessHost : public Host {
   int RepaintCount() const { return repaintCount_; }
   int PacedRepaintCount() const { return pacedRepaintCount_; }
   // Called after every picture shown, with that picture visible.
-  void SetRepaintListener(std::function<void()> listener) { repaintListener_ = std::move(listener); }
+  void SetRepaintListener(std::function<void()> listener) {
+    repaintListener_ = std::move(listener);
+  }
   // Whether each picture shown is converted for VisibleRgb (on by default). A driver that never
   // looks at the pictures, such as a long soak, saves the conversion of every repaint.
   void SetKeepVisible(bool keep) { keepVisible_ = keep; }

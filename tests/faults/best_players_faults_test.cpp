@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "base/file_bytes.h"
+#include "base/replace_file.h"
 #include "faults/game_folder_run.h"
 #include "persist/best_players_file.h"
 #include "persist/sort_best_players.h"
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 constexpr const char* kSoundOnAndExit =
     "0 press Space\n1 press Space\n"
     "2 down Down\n3 up Down\n3 down Down\n4 up Down\n4 down Down\n5 up Down\n5 down Down\n"
-    "6 up Down\n6 press Space\n"  // Sound on
+    "6 up Down\n6 press Space\n"   // Sound on
     "7 press E\n8 press Space\n";  // Exit
 
 // A table unlike the defaults, as this machine saves it for the folder.
@@ -78,8 +79,8 @@ TEST_F(BestPlayersFaults, AFileFromAnotherFolderGivesTheDefaults) {
   Random random;
   SaveBestPlayers(OwnTable(), 1, 4, elsewhere, random, ReadLinuxSystemFacts(elsewhere));
   fs::copy_file(elsewhere / "DATA" / "one.cfg", BestPlayersFile());
-  const std::string end = Run("0 press Space\n1 press Space\n2 state " +
-                              (work_.Path() / "x.json").string() + "\n");
+  const std::string end =
+      Run("0 press Space\n1 press Space\n2 state " + (work_.Path() / "x.json").string() + "\n");
   EXPECT_TRUE(Has(end, "\"Name\": \"Mira Holt\"")) << end;
   EXPECT_TRUE(Has(end, "\"SoundEnabled\": false")) << end;
 }
@@ -115,8 +116,8 @@ TEST_F(BestPlayersFaults, AReadOnlyFolderKeepsTheTableAndTheGameRuns) {
 class DiskFull : public BestPlayersFaults {
  protected:
   void SetUp() override {
-    mounted_ = geteuid() == 0 &&
-               mount("kvfull", Folder().c_str(), "tmpfs", 0, "size=64k,mode=0755") == 0;
+    mounted_ =
+        geteuid() == 0 && mount("kvfull", Folder().c_str(), "tmpfs", 0, "size=64k,mode=0755") == 0;
     fs::create_directories(Data());
   }
   void TearDown() override {
@@ -140,6 +141,7 @@ TEST_F(DiskFull, TheOldTableSurvivesEverySaveOfTheRun) {
   const std::vector<uint8_t> before = FileBytes();
   if (mounted_) {
     Fill();
+    ASSERT_FALSE(ReplaceFileBytes(Folder() / "probe", std::vector<uint8_t>(1024))) << "not full";
     EXPECT_TRUE(Has(Run(kSoundOnAndExit), "\"Terminated\": true"));
   } else {
     EXPECT_EQ(RunAsPlayer([&] {

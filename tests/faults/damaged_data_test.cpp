@@ -25,17 +25,27 @@ std::string WalkThrough(const fs::path& states) {
          "1 press Space\n"  // the menu
          "2 press Space\n"  // Start: the level intro, then play
          "4 down Right\n8 up Right\n9 down Up\n13 up Up\n"
-         "13 state " + at + "_play.json\n"
-         "14 press P\n15 state " + at + "_pause.json\n16 press Space\n"
+         "13 state " +
+         at +
+         "_play.json\n"
+         "14 press P\n15 state " +
+         at +
+         "_pause.json\n16 press Space\n"
          "17 down Left\n21 up Left\n"
-         "22 press E\n"  // the game ends: the menu
+         "22 press E\n"                // the game ends: the menu
          "24 down Down\n25 up Down\n"  // Crack Level and its preview
-         "26 state " + at + "_crack.json\n"
+         "26 state " +
+         at +
+         "_crack.json\n"
          "27 down Down\n28 up Down\n29 press Space\n"  // the story
-         "30 state " + at + "_story.json\n"
-         "31 press Space\n"  // the menu again
+         "30 state " +
+         at +
+         "_story.json\n"
+         "31 press Space\n"                            // the menu again
          "32 down Down\n33 up Down\n34 press Space\n"  // the best players
-         "35 state " + at + "_winners.json\n"
+         "35 state " +
+         at +
+         "_winners.json\n"
          "36 press Space\n";
 }
 
@@ -49,8 +59,10 @@ class DamagedData : public GameFolderRun {
     const struct {
       const char* step;
       const char* expected;
-    } kSteps[] = {{"play", "\"GameState\": 0"},       {"pause", "\"Paused\": true"},
-                  {"crack", "\"MenuSelection\": 2"},  {"story", "\"GameState\": 4"},
+    } kSteps[] = {{"play", "\"GameState\": 0"},
+                  {"pause", "\"Paused\": true"},
+                  {"crack", "\"MenuSelection\": 2"},
+                  {"story", "\"GameState\": 4"},
                   {"winners", "\"GameState\": 3"}};
     for (const auto& step : kSteps) {
       const auto json = ReadFileBytes(work_.Path() / (std::string("at_") + step.step + ".json"));
@@ -65,9 +77,7 @@ TEST_F(DamagedData, WithEveryFileTheWalkReachesEveryScreen) {
   ExpectEveryScreen();
 }
 
-TEST_F(DamagedData, WithoutTheWholeFolderTheGameRunsWithoutPictures) {
-  ExpectEveryScreen();
-}
+TEST_F(DamagedData, WithoutTheWholeFolderTheGameRunsWithoutPictures) { ExpectEveryScreen(); }
 
 // Every file of the catalogue, how to find its record, and the window's two pictures.
 struct PictureFile {
@@ -75,26 +85,44 @@ struct PictureFile {
   const SpriteSheet* (*sheet)(const AssetCatalogue&);  // null: a window picture
 };
 
-#define KV_SHEET(file, member) \
-  PictureFile { file, [](const AssetCatalogue& a) { return &a.member; } }
-#define KV_FONT(file, member) \
-  PictureFile { file, [](const AssetCatalogue& a) { return &a.member.Glyphs; } }
+#define KV_SHEET(file, member)                              \
+  PictureFile {                                             \
+    file, [](const AssetCatalogue& a) { return &a.member; } \
+  }
+#define KV_FONT(file, member)                                      \
+  PictureFile {                                                    \
+    file, [](const AssetCatalogue& a) { return &a.member.Glyphs; } \
+  }
 
 const PictureFile kPictureFiles[] = {
-    KV_SHEET("fr_up3.cnz", frUp3),    KV_SHEET("fr_dn2.cnz", frDn2),
-    KV_SHEET("fr_lf2.cnz", frLf2),    KV_SHEET("fr_rt2.cnz", frRt2),
-    KV_SHEET("Field9.bg", field9),    KV_SHEET("Menu_BG7.bg", menuBG7),
-    KV_SHEET("Menu_BA7.bg", menuBA7), KV_SHEET("fm6.cnz", fm6),
-    KV_SHEET("Keybrd2.cnz", keybrd2), KV_SHEET("FldKbrd2.cnz", fldKbrd2),
-    KV_SHEET("Treas10.cnz", treas10), KV_SHEET("Treas11r.cnz", treas11r),
-    KV_SHEET("cbw.cnz", cbw),         KV_SHEET("CBXXX.cnz", cbxxx),
-    KV_SHEET("CBXXXS.cnz", cbxxxs),   KV_SHEET("sh.cnz", sh),
-    KV_SHEET("brk09.cnz", brk09),     KV_SHEET("Heart.cnz", heart),
-    KV_SHEET("Clsm.cnz", clsm),       KV_SHEET("Key.cnz", key),
-    KV_FONT("FNT6MWB.cnz", fnt6MWB),  KV_FONT("FNT6SWBB.cnz", fnt6SWBB),
-    KV_FONT("FNT6SWB.cnz", fnt6SWB),  KV_FONT("FNT6SGB.cnz", fnt6SGB),
-    KV_FONT("FNT6SRB.cnz", fnt6SRB),  KV_FONT("FNT6SYB.cnz", fnt6SYB),
-    KV_FONT("FNT6SCB.cnz", fnt6SCB),  {"Title.bg", nullptr},
+    KV_SHEET("fr_up3.cnz", frUp3),
+    KV_SHEET("fr_dn2.cnz", frDn2),
+    KV_SHEET("fr_lf2.cnz", frLf2),
+    KV_SHEET("fr_rt2.cnz", frRt2),
+    KV_SHEET("Field9.bg", field9),
+    KV_SHEET("Menu_BG7.bg", menuBG7),
+    KV_SHEET("Menu_BA7.bg", menuBA7),
+    KV_SHEET("fm6.cnz", fm6),
+    KV_SHEET("Keybrd2.cnz", keybrd2),
+    KV_SHEET("FldKbrd2.cnz", fldKbrd2),
+    KV_SHEET("Treas10.cnz", treas10),
+    KV_SHEET("Treas11r.cnz", treas11r),
+    KV_SHEET("cbw.cnz", cbw),
+    KV_SHEET("CBXXX.cnz", cbxxx),
+    KV_SHEET("CBXXXS.cnz", cbxxxs),
+    KV_SHEET("sh.cnz", sh),
+    KV_SHEET("brk09.cnz", brk09),
+    KV_SHEET("Heart.cnz", heart),
+    KV_SHEET("Clsm.cnz", clsm),
+    KV_SHEET("Key.cnz", key),
+    KV_FONT("FNT6MWB.cnz", fnt6MWB),
+    KV_FONT("FNT6SWBB.cnz", fnt6SWBB),
+    KV_FONT("FNT6SWB.cnz", fnt6SWB),
+    KV_FONT("FNT6SGB.cnz", fnt6SGB),
+    KV_FONT("FNT6SRB.cnz", fnt6SRB),
+    KV_FONT("FNT6SYB.cnz", fnt6SYB),
+    KV_FONT("FNT6SCB.cnz", fnt6SCB),
+    {"Title.bg", nullptr},
     {"Start.bg", nullptr},
 };
 
@@ -162,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 constexpr const char* kSoundWalk =
     "0 press Space\n1 press Space\n"
     "2 down Down\n3 up Down\n3 down Down\n4 up Down\n4 down Down\n5 up Down\n5 down Down\n"
-    "6 up Down\n6 press Space\n"  // Sound on
+    "6 up Down\n6 press Space\n"               // Sound on
     "7 down Down\n8 up Down\n8 press Space\n"  // Start (Down from Sound passes Exit to Start)
     "10 down Right\n20 up Right\n21 press E\n";
 

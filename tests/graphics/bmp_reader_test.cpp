@@ -163,8 +163,8 @@ TEST(ReadBmp8, RefusesACodedPictureLargerThanTheLimit) {
     int32_t width, height;
     bool reads;
   };
-  for (const Size size : {Size{kMaxBmpSide, kMaxBmpSide, false}, Size{4096, 1001, false},
-                          Size{4096, 1000, true}}) {
+  for (const Size size :
+       {Size{kMaxBmpSide, kMaxBmpSide, false}, Size{4096, 1001, false}, Size{4096, 1000, true}}) {
     WriteInt32LE(bytes.data() + 18, size.width);
     WriteInt32LE(bytes.data() + 22, size.height);
     EXPECT_EQ(ReadBmp8(bytes).has_value(), size.reads) << size.width << " x " << size.height;

@@ -18,8 +18,8 @@ std::string OutOf(const char* name, int64_t value, int64_t low, int64_t high) {
 std::string CheckLayer(const char* name, const Layer& layer, int32_t highest) {
   for (int row = 1; row <= kGridSize; ++row)
     for (int column = 1; column <= kGridSize; ++column) {
-      const std::string cell = std::string(name) + "(" + std::to_string(column) + "," +
-                               std::to_string(row) + ")";
+      const std::string cell =
+          std::string(name) + "(" + std::to_string(column) + "," + std::to_string(row) + ")";
       if (std::string breach = OutOf(cell.c_str(), layer.At(column, row), 0, highest);
           !breach.empty())
         return breach;

@@ -58,8 +58,8 @@ MonkeyResult RunMonkey(const MonkeyOptions& options) {
     const std::string breach = instance->invariants.AfterFrame(game);
     if (!breach.empty()) {
       result.ok = false;
-      result.breach = "frame " + std::to_string(frame) + " (seed " +
-                      std::to_string(options.seed) + "): " + breach;
+      result.breach = "frame " + std::to_string(frame) + " (seed " + std::to_string(options.seed) +
+                      "): " + breach;
       return result;
     }
     if (game.GameState >= kStateTitle && game.GameState <= kStateStartPage)

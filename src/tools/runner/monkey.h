@@ -14,9 +14,9 @@ struct MonkeyOptions {
 
 struct MonkeyResult {
   bool ok = true;
-  std::string breach;      // the first rule broken, with its frame and the seed
-  int64_t framesRun = 0;   // timer periods that passed
-  int64_t instances = 0;   // games started; one ends when the menu's Exit is chosen
+  std::string breach;                      // the first rule broken, with its frame and the seed
+  int64_t framesRun = 0;                   // timer periods that passed
+  int64_t instances = 0;                   // games started; one ends when the menu's Exit is chosen
   std::array<int64_t, 8> framesInState{};  // periods that ended in GameState -1..6
 };
 

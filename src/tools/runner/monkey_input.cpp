@@ -13,13 +13,12 @@ struct Weighted {
 };
 
 // The game's own keys weigh most; E (which ends a game at once) little, so that games last.
+// 'A' stands for any letter, '0' for any digit and 0 for any code at all.
 constexpr Weighted kKeys[] = {
-    {kKeyLeft, 12}, {kKeyRight, 12}, {kKeyUp, 12},    {kKeyDown, 12},     {kKeyX, 6},
-    {kKeyD, 6},     {kKeyZ, 6},      {kKeyC, 6},      {kKeyP, 3},         {kKeyE, 1},
-    {kKeyEscape, 3}, {kKeySpace, 10}, {kKeyEnter, 6}, {kKeyBackspace, 4},
-    {'A', 8},  // any letter
-    {'0', 4},  // any digit
-    {0, 1},    // any code at all
+    {kKeyLeft, 12},  {kKeyRight, 12}, {kKeyUp, 12},   {kKeyDown, 12},     {kKeyX, 6},
+    {kKeyD, 6},      {kKeyZ, 6},      {kKeyC, 6},     {kKeyP, 3},         {kKeyE, 1},
+    {kKeyEscape, 3}, {kKeySpace, 10}, {kKeyEnter, 6}, {kKeyBackspace, 4}, {'A', 8},
+    {'0', 4},        {0, 1},
 };
 
 using Kind = ScriptEvent::Kind;
@@ -27,9 +26,9 @@ using Kind = ScriptEvent::Kind;
 constexpr int Of(Kind kind) { return static_cast<int>(kind); }
 
 constexpr Weighted kActions[] = {
-    {Of(Kind::kDown), 30},     {Of(Kind::kUp), 20},       {Of(Kind::kPress), 15},
-    {Of(Kind::kRepeat), 5},    {Of(Kind::kMove), 16},     {Of(Kind::kClick), 8},
-    {Of(Kind::kMouseDown), 2}, {Of(Kind::kMouseUp), 2},   {Of(Kind::kFocusLost), 1},
+    {Of(Kind::kDown), 30},     {Of(Kind::kUp), 20},     {Of(Kind::kPress), 15},
+    {Of(Kind::kRepeat), 5},    {Of(Kind::kMove), 16},   {Of(Kind::kClick), 8},
+    {Of(Kind::kMouseDown), 2}, {Of(Kind::kMouseUp), 2}, {Of(Kind::kFocusLost), 1},
 };
 
 template <size_t N>
