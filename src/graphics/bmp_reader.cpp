@@ -85,6 +85,7 @@ std::optional<Bitmap> ReadBmp8(std::span<const uint8_t> bytes) {
     return std::nullopt;
   const bool topDown = signedHeight < 0;
   const int height = topDown ? -signedHeight : signedHeight;
+  if (int64_t{width} * height > kMaxBmpPixels) return std::nullopt;
   if (pixelOffset < kFileHeaderSize + infoSize || pixelOffset > bytes.size()) return std::nullopt;
 
   if (compression == kCompressionRle8) {

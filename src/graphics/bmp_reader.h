@@ -10,6 +10,10 @@ namespace kv {
 // The largest width or height of a picture we accept. Nothing the game draws comes close;
 // a larger value in a header is damage, not a picture.
 constexpr int32_t kMaxBmpSide = 32768;
+// The most pixels a picture may have, 16 full screens (the largest sheet of the game has about
+// 600 000). A run-length coded file of a few bytes may claim the largest sides, and the game
+// would make room for a gigabyte before finding out that the stream holds nothing.
+constexpr int64_t kMaxBmpPixels = int64_t{16} * 640 * 400;
 
 // Reads a Windows BMP image with 8 bits per pixel and a BITMAPINFOHEADER or one of its larger
 // successors (V2, V3, V4, V5): uncompressed rows, bottom-up or top-down and padded to 4 bytes,

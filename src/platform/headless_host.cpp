@@ -9,10 +9,12 @@ void HeadlessHost::Repaint(const uint8_t* pixels, int width, int height, const u
                            bool paced) {
   ++repaintCount_;
   if (paced) ++pacedRepaintCount_;
-  visibleWidth_ = width;
-  visibleHeight_ = height;
-  visible_.resize(static_cast<size_t>(width) * height);
-  ConvertThroughPalette(pixels, visible_.size(), palette, 0, visible_.data());
+  if (keepVisible_) {
+    visibleWidth_ = width;
+    visibleHeight_ = height;
+    visible_.resize(static_cast<size_t>(width) * height);
+    ConvertThroughPalette(pixels, visible_.size(), palette, 0, visible_.data());
+  }
   if (repaintListener_) repaintListener_();
 }
 

@@ -39,7 +39,12 @@ class HeadlessHost : public Host {
   int RepaintCount() const { return repaintCount_; }
   int PacedRepaintCount() const { return pacedRepaintCount_; }
   // Called after every picture shown, with that picture visible.
-  void SetRepaintListener(std::function<void()> listener) { repaintListener_ = std::move(listener); }
+  void SetRepaintListener(std::function<void()> listener) {
+    repaintListener_ = std::move(listener);
+  }
+  // Whether each picture shown is converted for VisibleRgb (on by default). A driver that never
+  // looks at the pictures, such as a long soak, saves the conversion of every repaint.
+  void SetKeepVisible(bool keep) { keepVisible_ = keep; }
   // The last picture shown, converted through its palette (0xRRGGBB per pixel).
   const std::vector<uint32_t>& VisibleRgb() const { return visible_; }
   int VisibleWidth() const { return visibleWidth_; }
@@ -57,6 +62,7 @@ class HeadlessHost : public Host {
   int repaintCount_ = 0;
   int pacedRepaintCount_ = 0;
   std::function<void()> repaintListener_;
+  bool keepVisible_ = true;
   std::vector<uint32_t> visible_;
   int visibleWidth_ = 0;
   int visibleHeight_ = 0;

@@ -151,6 +151,26 @@ TEST(ReadBmp8, DecodesRunLengthCodedRows) {
   EXPECT_FALSE(ReadBmp8(bytes));
 }
 
+// A coded picture of a few bytes may claim any size and end at once: the largest sides are
+// refused before any room is made for them, a picture within the limit still reads.
+TEST(ReadBmp8, RefusesACodedPictureLargerThanTheLimit) {
+  std::vector<uint8_t> bytes = CraftBmp(Bitmap(1, 1), {.Colours = 0});
+  bytes.resize(14 + 40);
+  WriteInt32LE(bytes.data() + 30, 1);
+  WriteInt32LE(bytes.data() + 34, 0);
+  bytes.insert(bytes.end(), {0, 1});  // the end of the picture, nothing coded
+  struct Size {
+    int32_t width, height;
+    bool reads;
+  };
+  for (const Size size :
+       {Size{kMaxBmpSide, kMaxBmpSide, false}, Size{4096, 1001, false}, Size{4096, 1000, true}}) {
+    WriteInt32LE(bytes.data() + 18, size.width);
+    WriteInt32LE(bytes.data() + 22, size.height);
+    EXPECT_EQ(ReadBmp8(bytes).has_value(), size.reads) << size.width << " x " << size.height;
+  }
+}
+
 // ImageMagick picks its own colour table, so its pictures are checked through that table: the
 // colour each pixel's index names must be the colour put there.
 class ImageMagickBmp : public ::testing::Test {

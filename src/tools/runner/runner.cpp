@@ -7,6 +7,7 @@
 
 #include "platform/headless_host.h"
 #include "shell/kv_form.h"
+#include "tools/runner/input_delivery.h"
 #include "tools/runner/png_shot.h"
 #include "tools/runner/start_level.h"
 #include "tools/runner/state_json.h"
@@ -66,38 +67,8 @@ class PendingShots {
 bool Deliver(const ScriptEvent& event, TKVForm& form, HeadlessHost& host, PendingShots& shots,
              std::string& error) {
   using Kind = ScriptEvent::Kind;
+  if (DeliverInput(event, form)) return true;
   switch (event.kind) {
-    case Kind::kDown:
-    case Kind::kRepeat:
-      form.FormKeyDown(event.key);
-      break;
-    case Kind::kUp:
-      form.FormKeyUp(event.key);
-      break;
-    case Kind::kPress:
-      form.FormKeyDown(event.key);
-      form.FormKeyUp(event.key);
-      break;
-    case Kind::kMove:
-      form.ScreenMouseMove(event.x, event.y);
-      break;
-    case Kind::kMouseDown:
-      form.ScreenMouseDown(event.x, event.y);
-      break;
-    case Kind::kMouseUp:
-      form.ScreenMouseUp(event.x, event.y);
-      break;
-    case Kind::kClick:
-    case Kind::kRightClick:
-      form.ScreenMouseDown(event.x, event.y);
-      form.ScreenMouseUp(event.x, event.y);
-      break;
-    case Kind::kFocusLost:
-      form.AppDeactivate();
-      break;
-    case Kind::kClose:
-      form.CloseRequested();
-      break;
     case Kind::kShot:
       if (!WriteRgbPng(event.file, host.VisibleRgb(), host.VisibleWidth(), host.VisibleHeight())) {
         error = "cannot write " + event.file;
@@ -112,6 +83,8 @@ bool Deliver(const ScriptEvent& event, TKVForm& form, HeadlessHost& host, Pendin
         error = "cannot write " + event.file;
         return false;
       }
+      break;
+    default:
       break;
   }
   return true;

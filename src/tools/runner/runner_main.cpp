@@ -3,16 +3,19 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "tools/runner/monkey.h"
 #include "tools/runner/runner.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: korvane2-run [--data DIR] [--seed N] [--frames N] [--start-level N] [--state FILE] "
-    "SCRIPT|-\n";
+    "SCRIPT|-\n"
+    "       korvane2-run [--data DIR] [--seed N] --monkey N\n";
 
 bool ParseNumber(std::string_view text, int64_t& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -24,11 +27,28 @@ int Fail(const std::string& message) {
   return 2;
 }
 
+// A soak run: its outcome on one line, and the periods each screen held, for the record.
+int Monkey(const std::filesystem::path& gameFolder, uint32_t seed, int64_t frames) {
+  const kv::MonkeyResult result = kv::RunMonkey({gameFolder, seed, frames});
+  if (!result.ok) {
+    std::fprintf(stderr, "korvane2-run: monkey: %s\n", result.breach.c_str());
+    return 1;
+  }
+  std::printf("monkey: %lld frames, seed %u, %lld game instances, no rule broken\n",
+              static_cast<long long>(result.framesRun), seed,
+              static_cast<long long>(result.instances));
+  std::printf("frames per GameState -1..6:");
+  for (int64_t count : result.framesInState) std::printf(" %lld", static_cast<long long>(count));
+  std::printf("\n");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   kv::RunOptions options;
   std::string scriptName;
+  std::optional<int64_t> monkeyFrames;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -47,6 +67,10 @@ int main(int argc, char** argv) {
       if (!ParseNumber(argv[++i], number) || number < 1 || number > 11)
         return Fail("--start-level takes a level from 1 to 11");
       options.startLevel = static_cast<int32_t>(number);
+    } else if (arg == "--monkey" && hasValue) {
+      if (!ParseNumber(argv[++i], number) || number < 0)
+        return Fail("--monkey takes a whole number of frames from 0 on");
+      monkeyFrames = number;
     } else if (arg == "--state" && hasValue) {
       options.finalState = argv[++i];
     } else if (scriptName.empty() && (arg == "-" || arg.substr(0, 1) != "-")) {
@@ -55,6 +79,13 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stderr);
       return 2;
     }
+  }
+  if (monkeyFrames) {
+    if (!scriptName.empty() || options.frames || options.startLevel || options.finalState) {
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
+    return Monkey(options.gameFolder, options.seed, *monkeyFrames);
   }
   if (scriptName.empty()) {
     std::fputs(kUsage, stderr);

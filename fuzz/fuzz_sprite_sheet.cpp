@@ -1,0 +1,51 @@
+// A picture file of any content, loaded as a sprite sheet, a backdrop and a font, and every
+// frame of whatever loaded drawn in every mode the game uses, placed inside, across and beyond
+// the edges of the screen.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "fuzz/fuzz_folder.h"
+#include "graphics/bitmap_font.h"
+#include "graphics/sprite_sheet.h"
+
+namespace {
+
+constexpr uint16_t kModes[] = {kv::kDrawOpaque, kv::kDrawNormal, kv::kDrawDithered,
+                               kv::kDrawShadow};
+
+void DrawEveryFrame(kv::SpriteSheet& sheet, kv::Bitmap& screen) {
+  if (!sheet.Loaded) return;
+  const int places[][2] = {{sheet.OffsetX, sheet.OffsetY},
+                           {-sheet.FrameWidth / 2, -sheet.FrameHeight / 2},
+                           {kv::kScreenWidth - 5, kv::kScreenHeight - 5}};
+  for (uint16_t mode : kModes) {
+    kv::ScopedDrawMode scoped(sheet, mode);
+    for (int frame = 0; frame <= sheet.FrameCount + 1; ++frame)
+      for (const auto& place : places) kv::DrawSprite(sheet, frame, screen, place[0], place[1]);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const auto file = kv::fuzz::FuzzFolder::Get().Write("DATA/input.cnz", data, size);
+  static kv::Bitmap screen(kv::kScreenWidth, kv::kScreenHeight);
+  kv::SpriteSheet sprite;
+  kv::LoadSpriteSheet(sprite, file);
+  DrawEveryFrame(sprite, screen);
+  kv::SpriteSheet backdrop;
+  kv::LoadBackdrop(backdrop, file);
+  DrawEveryFrame(backdrop, screen);
+  kv::BitmapFont font;
+  kv::LoadFont(font, file);
+  DrawEveryFrame(font.Glyphs, screen);
+  // Every character, also those without a glyph, through the text routines.
+  constexpr std::string_view kText = "Az09 .,@_*#\x7f\xff";
+  kv::DrawText(font, -3, 390, kText, screen);
+  kv::DrawTextCentred(font, 320, -2, kText, screen);
+  kv::ReleaseFont(font);
+  kv::ReleaseSheet(backdrop);
+  kv::ReleaseSheet(sprite);
+  return 0;
+}

@@ -1,0 +1,81 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "support/temp_folder.h"
+#include "tools/runner/runner.h"
+
+namespace kv::testing {
+
+namespace fs = std::filesystem;
+
+// A game folder of the test's own, filled from the built game's DATA when asked, and runs of the
+// whole game through the runner in it, as a player would drive it.
+class GameFolderRun : public ::testing::Test {
+ protected:
+  GameFolderRun() { fs::create_directories(Folder()); }
+
+  fs::path Folder() const { return work_.Path() / "game"; }
+  fs::path Data() const { return Folder() / "DATA"; }
+  fs::path BestPlayersFile() const { return Data() / "one.cfg"; }
+
+  // The DATA folder the build made (pictures, fonts, sounds).
+  static fs::path BuiltData() {
+    const char* build = std::getenv("KV_BUILD_DIR");
+    return fs::path(build != nullptr ? build : "build") / "game" / "DATA";
+  }
+  void CopyBuiltData() const {
+    fs::copy(BuiltData(), Data(), fs::copy_options::recursive);
+    ASSERT_TRUE(fs::exists(Data() / "Field9.bg")) << "no built DATA under " << BuiltData();
+  }
+
+  // Plays the script and returns the state JSON written at its end; an empty text when the run
+  // failed.
+  std::string Run(const std::string& script) {
+    std::istringstream in(script);
+    const ParsedScript parsed = ParseScript(in);
+    EXPECT_EQ(parsed.error, "");
+    RunOptions options;
+    options.gameFolder = Folder();
+    options.seed = 7;
+    options.finalState = work_.Path() / "state.json";
+    fs::remove(*options.finalState);
+    const RunResult result = RunScript(options, parsed);
+    EXPECT_TRUE(result.ok) << result.error;
+    std::ifstream stateFile(*options.finalState);
+    return {std::istreambuf_iterator<char>(stateFile), std::istreambuf_iterator<char>()};
+  }
+
+  // The work of a player who is not root, in a child process: as root the child gives up its
+  // privileges first, so that file permissions hold as they would for a player. The folders are
+  // opened to that user, who writes the run's state there. Returns the child's exit status.
+  int RunAsPlayer(const std::function<int()>& work) {
+    fs::permissions(work_.Path(), fs::perms::all);
+    const pid_t child = fork();
+    if (child == 0) {
+      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+      _exit(work());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+  }
+
+  static bool Has(const std::string& json, const std::string& text) {
+    return json.find(text) != std::string::npos;
+  }
+
+  TempFolder work_;
+};
+
+}  // namespace kv::testing
