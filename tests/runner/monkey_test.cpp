@@ -1,0 +1,101 @@
+#include "tools/runner/monkey.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+
+#include "core/game_context.h"
+#include "screens/menu.h"
+#include "support/temp_folder.h"
+#include "tools/runner/game_invariants.h"
+
+namespace kv {
+namespace {
+
+struct Breach {
+  const char* name;  // what the report must name
+  std::function<void(GameContext&)> damage;
+};
+
+void PrintTo(const Breach& breach, std::ostream* os) { *os << breach.name; }
+
+class BrokenRule : public ::testing::TestWithParam<Breach> {};
+
+// Each rule, broken alone in an otherwise healthy game, is reported by its name.
+TEST_P(BrokenRule, IsReportedByName) {
+  GameContext game;
+  SoundLog log;
+  game.sound.log = &log;
+  GameInvariants healthy;
+  EXPECT_EQ(healthy.AfterFrame(game), "");
+  GetParam().damage(game);
+  GameInvariants invariants;
+  invariants.BeforeFrame(game);
+  const std::string breach = invariants.AfterFrame(game);
+  EXPECT_NE(breach.find(GetParam().name), std::string::npos) << breach;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, BrokenRule,
+    ::testing::Values(
+        Breach{"GameState", [](GameContext& g) { g.GameState = 7; }},
+        Breach{"Lives", [](GameContext& g) { g.progress.Lives = 11; }},
+        Breach{"Bubbles", [](GameContext& g) { g.progress.Bubbles = -1; }},
+        Breach{"Player.ToCol", [](GameContext& g) { g.player.ToCol = 11; }},
+        Breach{"Player.FromRow", [](GameContext& g) { g.player.FromRow = 0; }},
+        Breach{"FloorLayer(10,3)", [](GameContext& g) { g.grid.FloorLayer.At(10, 3) = 12; }},
+        Breach{"ItemLayer(1,10)", [](GameContext& g) { g.grid.ItemLayer.At(1, 10) = -1; }},
+        Breach{"GameProgress.Level",
+               [](GameContext& g) {
+                 g.GameState = kStatePlay;
+                 g.progress.Level = 12;
+               }},
+        Breach{"sound id of PlayIfIdle",
+               [](GameContext& g) {
+                 g.sound.log->requests.push_back({0, "PlayIfIdle", 33, false});
+               }},
+        // The menu shows Crack Level highlighted: a level outside 1..11 is a breach from then on.
+        Breach{"ChosenLevel",
+               [](GameContext& g) {
+                 g.GameState = kStateMenu;
+                 g.MenuSelection = kMenuCrackLevel;
+                 g.MouseX = -1;
+                 g.ChosenLevel = 42;
+               }}),
+    [](const ::testing::TestParamInfo<Breach>& param) {
+      std::string name;
+      for (char c : std::string(param.param.name))
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+      return name;
+    });
+
+// A chosen level read from the file may be anything until the menu has shown Crack Level.
+TEST(GameInvariants, AStoredChosenLevelIsLeftAloneUntilTheMenuShowsCrackLevel) {
+  GameContext game;
+  game.ChosenLevel = 42;
+  game.GameState = kStateMenu;
+  game.MenuSelection = kMenuCrackLevel;
+  game.MouseX = 300;  // the pointer may select another item in this frame
+  GameInvariants invariants;
+  invariants.BeforeFrame(game);
+  EXPECT_EQ(invariants.AfterFrame(game), "");
+}
+
+// The monkey against fresh folders without DATA (the run rewrites the best-players file): a seed
+// repeats its run, another seed makes another.
+TEST(RunMonkey, ASeedRepeatsItsRun) {
+  auto run = [](uint32_t seed) {
+    testing::TempFolder folder;
+    const MonkeyResult result = RunMonkey({folder.Path(), seed, 3000});
+    EXPECT_TRUE(result.ok) << result.breach;
+    EXPECT_EQ(result.framesRun, 3000);
+    return result.framesInState;
+  };
+  EXPECT_EQ(run(4), run(4));
+  EXPECT_NE(run(4), run(5));
+}
+
+}  // namespace
+}  // namespace kv
