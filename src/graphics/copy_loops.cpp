@@ -2,14 +2,14 @@
 
 #include <cstring>
 
+#include "graphics/sprite_file_format.h"
+
 namespace kv {
 
 namespace {
 
 enum class Squares { kAll, kEven, kOdd };
 enum class Write { kSource, kTransparent, kShadow };
-
-constexpr uint8_t kSkipMarker = 255;
 
 template <Squares squares>
 inline bool OnSquare(int x, int y) {

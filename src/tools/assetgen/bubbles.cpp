@@ -67,12 +67,7 @@ SheetImage MakeCaptiveBubbles() {
       DrawBubble(f, anchor.x, anchor.y - kBubbleLift, kBubbleRadius, look, blink == 1);
       frames.push_back(std::move(f));
     }
-  SheetImage sheet;
-  sheet.FrameCount = static_cast<int32_t>(frames.size());
-  sheet.FrameWidth = frames.front().Width();
-  sheet.FrameHeight = frames.front().Height();
-  sheet.Picture = StackFrames(frames);
-  return sheet;
+  return SheetOfFrames(frames);
 }
 
 SheetImage MakeRescuedBubbles() {
@@ -83,12 +78,7 @@ SheetImage MakeRescuedBubbles() {
     DrawBubble(f, c, c, c - 2, kLooks[k], false);
     frames.push_back(std::move(f));
   }
-  SheetImage sheet;
-  sheet.FrameCount = static_cast<int32_t>(frames.size());
-  sheet.FrameWidth = kRescuedBubbleSize;
-  sheet.FrameHeight = kRescuedBubbleSize;
-  sheet.Picture = StackFrames(frames);
-  return sheet;
+  return SheetOfFrames(frames);
 }
 
 }  // namespace kv::art

@@ -152,4 +152,15 @@ Bitmap StackFrames(const std::vector<Bitmap>& frames) {
   return sheet;
 }
 
+SheetImage SheetOfFrames(const std::vector<Bitmap>& frames, int offsetX, int offsetY) {
+  SheetImage sheet;
+  sheet.FrameCount = static_cast<int32_t>(frames.size());
+  sheet.FrameWidth = frames.front().Width();
+  sheet.FrameHeight = frames.front().Height();
+  sheet.OffsetX = offsetX;
+  sheet.OffsetY = offsetY;
+  sheet.Picture = StackFrames(frames);
+  return sheet;
+}
+
 }  // namespace kv::art

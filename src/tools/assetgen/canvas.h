@@ -6,6 +6,7 @@
 
 #include "graphics/bitmap.h"
 #include "tools/assetgen/colours.h"
+#include "tools/picture_writers/picture_writers.h"
 
 namespace kv::art {
 
@@ -42,5 +43,7 @@ void Dither(Bitmap& b, int x, int y, int width, int height, bool even);
 
 // Frames of equal size stacked top to bottom into one sheet picture.
 Bitmap StackFrames(const std::vector<Bitmap>& frames);
+// A sheet of equally sized frames, its geometry taken from the frames themselves.
+SheetImage SheetOfFrames(const std::vector<Bitmap>& frames, int offsetX = 0, int offsetY = 0);
 
 }  // namespace kv::art

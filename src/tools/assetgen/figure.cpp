@@ -258,14 +258,7 @@ SheetImage MakeFigure() {
     frames.push_back(std::move(f));
     ++frame;
   }
-  SheetImage sheet;
-  sheet.FrameCount = kFigureFrames;
-  sheet.FrameWidth = kFigureWidth;
-  sheet.FrameHeight = kFigureHeight;
-  sheet.OffsetX = kFigureOffsetX;
-  sheet.OffsetY = kFigureOffsetY;
-  sheet.Picture = StackFrames(frames);
-  return sheet;
+  return SheetOfFrames(frames, kFigureOffsetX, kFigureOffsetY);
 }
 
 SheetImage MakeFigureShadow() {
@@ -284,14 +277,7 @@ SheetImage MakeFigureShadow() {
     frames.push_back(std::move(f));
     ++frame;
   }
-  SheetImage sheet;
-  sheet.FrameCount = kFigureFrames;
-  sheet.FrameWidth = kFigureWidth;
-  sheet.FrameHeight = kFigureHeight;
-  sheet.OffsetX = kShadowOffsetX;
-  sheet.OffsetY = kShadowOffsetYStored;
-  sheet.Picture = StackFrames(frames);
-  return sheet;
+  return SheetOfFrames(frames, kShadowOffsetX, kShadowOffsetYStored);
 }
 
 }  // namespace kv::art

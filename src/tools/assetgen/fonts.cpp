@@ -98,12 +98,7 @@ std::optional<SheetImage> RenderFont(FT_Face face, const FontLook& look) {
       }
       Outline(cell, 0, 0, cell.Width(), cell.Height(), kInk);
     }
-    SheetImage sheet;
-    sheet.FrameCount = kGlyphFrames;
-    sheet.FrameWidth = look.width;
-    sheet.FrameHeight = look.height;
-    sheet.Picture = StackFrames(frames);
-    return sheet;
+    return SheetOfFrames(frames);
   }
   return std::nullopt;
 }

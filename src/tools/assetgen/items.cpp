@@ -13,17 +13,6 @@ namespace kv::art {
 
 namespace {
 
-SheetImage Sheet(std::vector<Bitmap> frames, int offsetX, int offsetY) {
-  SheetImage sheet;
-  sheet.FrameCount = static_cast<int32_t>(frames.size());
-  sheet.FrameWidth = frames.front().Width();
-  sheet.FrameHeight = frames.front().Height();
-  sheet.OffsetX = offsetX;
-  sheet.OffsetY = offsetY;
-  sheet.Picture = StackFrames(frames);
-  return sheet;
-}
-
 // A dithered ink shadow on the ground at the anchor, smaller the higher the item floats.
 void GroundShadow(Bitmap& f, Spot anchor, double rx, double ry) {
   Bitmap shadow(f.Width(), f.Height());
@@ -72,7 +61,7 @@ SheetImage MakeHeart() {
   Heart(small, 7, 6.5, 6.3);
   Outline(small, 0, 0, 15, 14, kInk);
   frames.push_back(std::move(small));
-  return Sheet(std::move(frames), kHeartOffsetX, kHeartOffsetY);
+  return SheetOfFrames(std::move(frames), kHeartOffsetX, kHeartOffsetY);
 }
 
 SheetImage MakeKey() {
@@ -109,7 +98,7 @@ SheetImage MakeKey() {
     Outline(f, 0, 0, f.Width(), anchor.y - 3, kInk);
     frames.push_back(std::move(f));
   }
-  return Sheet(std::move(frames), kHeartOffsetX, kHeartOffsetY);
+  return SheetOfFrames(std::move(frames), kHeartOffsetX, kHeartOffsetY);
 }
 
 SheetImage MakeClock() {
@@ -147,7 +136,7 @@ SheetImage MakeClock() {
     Outline(f, 0, 0, f.Width(), anchor.y - 1, kInk);
     frames.push_back(std::move(f));
   }
-  return Sheet(std::move(frames), kClockOffsetX, kClockOffsetY);
+  return SheetOfFrames(std::move(frames), kClockOffsetX, kClockOffsetY);
 }
 
 SheetImage MakeTreasureA() {
@@ -185,7 +174,7 @@ SheetImage MakeTreasureA() {
     Outline(f, 0, 0, f.Width(), anchor.y - 3, kInk);
     frames.push_back(std::move(f));
   }
-  return Sheet(std::move(frames), kHeartOffsetX, kHeartOffsetY);
+  return SheetOfFrames(std::move(frames), kHeartOffsetX, kHeartOffsetY);
 }
 
 SheetImage MakeTreasureB() {
@@ -226,7 +215,7 @@ SheetImage MakeTreasureB() {
     Outline(f, 0, 0, f.Width(), anchor.y - 3, kInk);
     frames.push_back(std::move(f));
   }
-  return Sheet(std::move(frames), kHeartOffsetX, kHeartOffsetY);
+  return SheetOfFrames(std::move(frames), kHeartOffsetX, kHeartOffsetY);
 }
 
 }  // namespace kv::art

@@ -120,14 +120,7 @@ SheetImage MakeMenuKeyHints(const GlyphFonts& fonts) {
     }
     frames.push_back(std::move(b));
   }
-  SheetImage sheet;
-  sheet.FrameCount = 2;
-  sheet.FrameWidth = box.width;
-  sheet.FrameHeight = box.height;
-  sheet.OffsetX = box.x;
-  sheet.OffsetY = box.y;
-  sheet.Picture = StackFrames(frames);
-  return sheet;
+  return SheetOfFrames(frames, box.x, box.y);
 }
 
 }  // namespace kv::art

@@ -361,14 +361,7 @@ SheetImage MakeTiles() {
   frames[19] = Crumbling();
   frames[20] = ExitTile();
   frames[21] = BubbleBase();
-  SheetImage sheet;
-  sheet.FrameCount = kTileFrames;
-  sheet.FrameWidth = kTileWidth;
-  sheet.FrameHeight = kTileHeight;
-  sheet.OffsetX = kTileOffsetX;
-  sheet.OffsetY = kTileOffsetY;
-  sheet.Picture = StackFrames(frames);
-  return sheet;
+  return SheetOfFrames(frames, kTileOffsetX, kTileOffsetY);
 }
 
 }  // namespace kv::art
