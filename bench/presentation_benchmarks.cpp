@@ -21,13 +21,14 @@ constexpr int kRecordedFrames = 64;
 
 // Consecutive pictures, then the same backwards: every step is one frame's change.
 std::vector<std::vector<uint8_t>> Record(BenchGame& bench, int state) {
-  GameContext& game = bench.Game();
+  PlayState& game = bench.Game();
+  Machinery& machine = bench.Machine();
   std::vector<std::vector<uint8_t>> frames;
   for (int i = 0; i < kRecordedFrames; ++i) {
     if (TicksLeft(game) < 40) game.LevelTicks = 0;
-    RunFrame(game);
+    RunFrame(game, machine);
     if (game.GameState != state) break;
-    const uint8_t* pixels = game.screen.ScreenBuffer.Pixels();
+    const uint8_t* pixels = machine.screen.ScreenBuffer.Pixels();
     frames.emplace_back(pixels, pixels + kScreenBytes);
   }
   for (int i = static_cast<int>(frames.size()) - 2; i > 0; --i) frames.push_back(frames[i]);
