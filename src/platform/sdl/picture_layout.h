@@ -30,8 +30,8 @@ inline PictureLayout LayoutPicture(int pictureWidth, int pictureHeight, int wind
   return layout;
 }
 
-// A display pixel of the window as a picture pixel, rounding down; outside the picture on the
-// bars.
+// Division rounding down, also for the negative offsets of a point on the bars left of or above
+// the picture.
 inline int FloorDiv(int value, int divisor) {
   return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
 }
