@@ -7,6 +7,7 @@
 
 #include "platform/host.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/window_presenter.h"
 
 namespace kv {
 
@@ -59,9 +60,7 @@ class SdlHost : public Host {
   bool terminated_ = false;
   bool shown_ = false;
   WindowHandle window_;
-  RendererHandle renderer_;
-  TextureHandle texture_;
-  std::vector<uint32_t> converted_;
+  WindowPresenter presenter_;
   std::vector<ChunkHandle> chunks_;
   double lastPacedMs_ = -1e9;
   std::string error_;
