@@ -49,7 +49,7 @@ class BestPlayersFile : public ::testing::Test {
 
   std::filesystem::path File() const { return folder_.Path() / "DATA" / "one.cfg"; }
   std::vector<uint8_t> FileBytes() const {
-    return ReadFileBytes(File()).value_or(std::vector<uint8_t>{});
+    return ReadFileBytes(File(), kMaxBestPlayersFileBytes).value_or(std::vector<uint8_t>{});
   }
   void WriteBytes(const std::vector<uint8_t>& bytes) const {
     std::ofstream(File(), std::ios::binary | std::ios::trunc)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/file_bytes.h"
+#include "persist/best_players_file.h"
 #include "core/game_context.h"
 #include "graphics/dissolve.h"
 #include "platform/headless_host.h"
@@ -44,7 +45,7 @@ class FrontEnd : public ::testing::Test {
 
   std::filesystem::path File() const { return folder_.Path() / "DATA" / "one.cfg"; }
   std::vector<uint8_t> FileBytes() const {
-    return ReadFileBytes(File()).value_or(std::vector<uint8_t>{});
+    return ReadFileBytes(File(), kMaxBestPlayersFileBytes).value_or(std::vector<uint8_t>{});
   }
   const Bitmap& Visible() const { return game_.screen.ScreenBuffer; }
   const Bitmap& OffScreen() const { return game_.screen.EffectBuffer; }

@@ -9,6 +9,7 @@
 
 #include "tools/runner/monkey.h"
 #include "tools/runner/runner.h"
+#include "tools/runner/script.h"
 
 namespace {
 
@@ -60,8 +61,9 @@ int main(int argc, char** argv) {
         return Fail("--seed takes a whole number from 0 to 4294967295");
       options.seed = static_cast<uint32_t>(number);
     } else if (arg == "--frames" && hasValue) {
-      if (!ParseNumber(argv[++i], number) || number < 0)
-        return Fail("--frames takes a whole number from 0 on");
+      if (!ParseNumber(argv[++i], number) || number < 0 || number > kv::kMaxScriptFrame)
+        return Fail("--frames takes a whole number from 0 to " +
+                    std::to_string(kv::kMaxScriptFrame));
       options.frames = number;
     } else if (arg == "--start-level" && hasValue) {
       if (!ParseNumber(argv[++i], number) || number < 1 || number > 11)
