@@ -10,27 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/file_descriptor.h"
+
 namespace kv {
 
 namespace {
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-  ~FileDescriptor() { Close(); }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  bool Valid() const { return fd_ >= 0; }
-  bool Close() {
-    const bool closed = fd_ < 0 || close(fd_) == 0;
-    fd_ = -1;
-    return closed;
-  }
-
- private:
-  int fd_;
-};
 
 // A temporary's name is the file's name, ".save-" and six letters or digits that mkstemp
 // chooses afresh for every save.
@@ -85,7 +69,7 @@ enum class LockState { kHeld, kNoLockFile, kBusy };
 LockState LockBeside(const std::filesystem::path& path, FileDescriptor& lock) {
   std::filesystem::path lockPath = path;
   lockPath += ".lock";
-  lock = FileDescriptor(
+  lock.Reset(
       open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
   if (!lock.Valid() || !IsRegularFile(lock.get())) return LockState::kNoLockFile;
   return WaitForLock(lock.get()) ? LockState::kHeld : LockState::kBusy;

@@ -7,6 +7,7 @@
 
 #include "platform/host.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sound_chunks.h"
 
 namespace kv {
 
@@ -62,7 +63,7 @@ class SdlHost : public Host {
   RendererHandle renderer_;
   TextureHandle texture_;
   std::vector<uint32_t> converted_;
-  std::vector<ChunkHandle> chunks_;
+  SoundChunks chunks_;
   double lastPacedMs_ = -1e9;
   std::string error_;
   std::filesystem::path gameFolder_ = ".";
