@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/file_bytes.h"
-#include "graphics/sprite_file_format.h"
 #include "fuzz/fuzz_system_facts.h"
+#include "graphics/sprite_file_format.h"
 #include "persist/best_players_file.h"
 #include "persist/default_best_players.h"
 #include "tools/assetgen/sounds.h"

@@ -26,7 +26,7 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& p
   // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
   const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.get() < 0) return Refuse(refusal, std::string("cannot open: ") + std::strerror(errno));
-  struct stat status{};
+  struct stat status {};
   if (fstat(file.get(), &status) != 0)
     return Refuse(refusal, std::string("cannot read: ") + std::strerror(errno));
   if (!S_ISREG(status.st_mode)) return Refuse(refusal, "not a regular file");

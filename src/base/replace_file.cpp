@@ -28,12 +28,13 @@ FileWriteResult Result(FileWriteResult::Outcome outcome, const std::string& erro
 FileWriteResult SystemError(const std::string& what) {
   const int error = errno;
   const bool refused = error == EACCES || error == EPERM || error == EROFS;
-  return Result(refused ? FileWriteResult::Outcome::kNotWritable : FileWriteResult::Outcome::kFailed,
-                what + ": " + std::strerror(error));
+  return Result(
+      refused ? FileWriteResult::Outcome::kNotWritable : FileWriteResult::Outcome::kFailed,
+      what + ": " + std::strerror(error));
 }
 
 bool IsRegularFile(int fd) {
-  struct stat status{};
+  struct stat status {};
   return fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
 }
 
@@ -41,8 +42,8 @@ bool IsRegularFile(int fd) {
 bool WriteAllFromStart(int fd, const std::vector<uint8_t>& bytes) {
   size_t written = 0;
   while (written < bytes.size()) {
-    const ssize_t n = pwrite(fd, bytes.data() + written, bytes.size() - written,
-                             static_cast<off_t>(written));
+    const ssize_t n =
+        pwrite(fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     written += static_cast<size_t>(n);
@@ -84,9 +85,10 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& folder, const std::s
   while (const dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
     const std::string prefix = fileName + kTemporaryMark;
-    if (name.size() != prefix.size() + kTemporaryLetters || name.compare(0, prefix.size(), prefix) != 0)
+    if (name.size() != prefix.size() + kTemporaryLetters ||
+        name.compare(0, prefix.size(), prefix) != 0)
       continue;
-    struct stat status{};
+    struct stat status {};
     if (fstatat(dirFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
       unlinkat(dirFd, entry->d_name, 0);
   }
@@ -129,8 +131,7 @@ FileWriteResult ReplaceFileBytes(const std::filesystem::path& path,
     return Result(FileWriteResult::Outcome::kFailed, "not a regular file");
 
   if (lockState == LockState::kHeld) RemoveLeftoverTemporaries(folder, path.filename().string());
-  std::string temporary =
-      path.string() + kTemporaryMark + std::string(kTemporaryLetters, 'X');
+  std::string temporary = path.string() + kTemporaryMark + std::string(kTemporaryLetters, 'X');
   FileDescriptor fresh(mkostemp(temporary.data(), O_CLOEXEC));
   if (!fresh.Valid()) {
     const int error = errno;

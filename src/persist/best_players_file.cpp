@@ -116,9 +116,9 @@ std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t sou
   return bytes;
 }
 
-FileWriteResult SaveBestPlayers(const BestPlayers& table, uint8_t soundEnabled,
-                                int32_t chosenLevel, const std::filesystem::path& gameFolder,
-                                Random& random, const SystemFacts& facts) {
+FileWriteResult SaveBestPlayers(const BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
+                                const std::filesystem::path& gameFolder, Random& random,
+                                const SystemFacts& facts) {
   // A failed save leaves the old file as it was; the table stays in memory for the next try.
   return ReplaceFileBytes(BestPlayersFilePath(gameFolder),
                           EncodeBestPlayersFile(table, soundEnabled, chosenLevel, random, facts));

@@ -41,7 +41,7 @@ std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t sou
 // the filler letters first, also when the file then cannot be written; a save that cannot be
 // completed leaves the old file untouched and says why.
 FileWriteResult SaveBestPlayers(const BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
-                     const std::filesystem::path& gameFolder, Random& random,
-                     const SystemFacts& facts);
+                                const std::filesystem::path& gameFolder, Random& random,
+                                const SystemFacts& facts);
 
 }  // namespace kv

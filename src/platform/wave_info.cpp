@@ -15,8 +15,8 @@ bool SupportedFormat(const WaveInfo& info) {
   const bool bitsFit = info.floatSamples ? info.bitsPerSample == 32
                                          : info.bitsPerSample == 8 || info.bitsPerSample == 16 ||
                                                info.bitsPerSample == 24 || info.bitsPerSample == 32;
-  return bitsFit && (info.channels == 1 || info.channels == 2) &&
-         info.sampleRate >= kMinWaveRate && info.sampleRate <= kMaxWaveRate;
+  return bitsFit && (info.channels == 1 || info.channels == 2) && info.sampleRate >= kMinWaveRate &&
+         info.sampleRate <= kMaxWaveRate;
 }
 
 }  // namespace
@@ -66,7 +66,8 @@ int64_t ConvertedBytes(const WaveInfo& info, const VoiceFormat& voice) {
   if (frameBytes <= 0 || info.sampleRate <= 0) return 0;
   const int64_t frames = static_cast<int64_t>(info.dataLength) / frameBytes;
   // At most 2^32 frames times a rate ratio of at most 48: no overflow in 64 bits.
-  const int64_t convertedFrames = (frames * voice.sampleRate + info.sampleRate - 1) / info.sampleRate;
+  const int64_t convertedFrames =
+      (frames * voice.sampleRate + info.sampleRate - 1) / info.sampleRate;
   return convertedFrames * voice.channels * voice.bytesPerSample;
 }
 

@@ -3,6 +3,7 @@
 // second process saving the same file.
 #include "base/replace_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,7 +11,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fcntl.h>
 #include <functional>
 
 #include "base/file_bytes.h"
@@ -69,8 +69,7 @@ TEST_F(ReplaceFile, PlantedLinksAreNeverFollowed) {
       {"one.cfg.new", "../victim.txt"},  // the old fixed temporary
       {"one.cfg.new", "one.cfg"},        // a temporary pointing back at the file
       {"one.cfg", "../victim.txt"},      // the file itself a link
-      {"one.cfg.lock", "../victim.txt"},
-      {"one.cfg.save-AAAAAA", "../victim.txt"},
+      {"one.cfg.lock", "../victim.txt"}, {"one.cfg.save-AAAAAA", "../victim.txt"},
   };
   for (const auto& c : cases) {
     fs::remove_all(Data());
@@ -110,7 +109,7 @@ TEST_F(ReplaceFile, ALeftoverTemporaryIsNeitherReusedNorKept) {
   EXPECT_FALSE(fs::exists(leftover));
   EXPECT_EQ(Strays(), std::vector<std::string>{});
   // The mode of a file the game writes, whatever the temporary was made with.
-  struct stat status{};
+  struct stat status {};
   ASSERT_EQ(stat(File().c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0644u);
 }

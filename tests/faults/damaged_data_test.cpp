@@ -66,7 +66,8 @@ class DamagedData : public GameFolderRun {
                   {"story", "\"GameState\": 4"},
                   {"winners", "\"GameState\": 3"}};
     for (const auto& step : kSteps) {
-      const auto json = ReadFileBytes(work_.Path() / (std::string("at_") + step.step + ".json"), 1 << 20);
+      const auto json =
+          ReadFileBytes(work_.Path() / (std::string("at_") + step.step + ".json"), 1 << 20);
       ASSERT_TRUE(json) << step.step;
       EXPECT_TRUE(Has({json->begin(), json->end()}, step.expected)) << step.step;
     }

@@ -72,16 +72,16 @@ TEST_P(HostileFile, CountsAsMissingAndTheGameRuns) {
             0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    InDATA, HostileFile,
-    ::testing::Values(HostileCase{"Field9.bg", Plant::kPipe}, HostileCase{"one.sf", Plant::kPipe},
-                      HostileCase{"one.cfg", Plant::kPipe},
-                      HostileCase{"FNT6SWB.cnz", Plant::kEndlessDevice},
-                      HostileCase{"one.sf", Plant::kEndlessDevice},
-                      HostileCase{"one.cfg", Plant::kEndlessDevice},
-                      HostileCase{"Menu_BG7.bg", Plant::kHugeSparseFile},
-                      HostileCase{"one.sf", Plant::kHugeSparseFile},
-                      HostileCase{"one.cfg", Plant::kHugeSparseFile}));
+INSTANTIATE_TEST_SUITE_P(InDATA, HostileFile,
+                         ::testing::Values(HostileCase{"Field9.bg", Plant::kPipe},
+                                           HostileCase{"one.sf", Plant::kPipe},
+                                           HostileCase{"one.cfg", Plant::kPipe},
+                                           HostileCase{"FNT6SWB.cnz", Plant::kEndlessDevice},
+                                           HostileCase{"one.sf", Plant::kEndlessDevice},
+                                           HostileCase{"one.cfg", Plant::kEndlessDevice},
+                                           HostileCase{"Menu_BG7.bg", Plant::kHugeSparseFile},
+                                           HostileCase{"one.sf", Plant::kHugeSparseFile},
+                                           HostileCase{"one.cfg", Plant::kHugeSparseFile}));
 
 }  // namespace
 }  // namespace kv

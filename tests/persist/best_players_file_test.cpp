@@ -331,8 +331,7 @@ TEST_F(BestPlayersFile, TwoGamesSavingAtOnceNeverLeaveAPartialTable) {
       table.Slot(1).Score = score;
       Random random;
       for (int save = 0; save < 300; ++save) {
-        const FileWriteResult result =
-            SaveBestPlayers(table, 1, 7, folder_.Path(), random, facts_);
+        const FileWriteResult result = SaveBestPlayers(table, 1, 7, folder_.Path(), random, facts_);
         if (!result.Written()) _exit(1);
       }
       _exit(0);

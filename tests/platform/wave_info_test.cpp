@@ -59,20 +59,21 @@ TEST(WaveInfo, OnlyFormatsThatPlayAreAccepted) {
     int rate, channels, bits, format;
     bool accepted;
   } cases[] = {
-      {22050, 1, 16, 1, true},   {44100, 2, 8, 1, true},    {48000, 2, 24, 1, true},
-      {96000, 1, 32, 1, true},   {44100, 2, 32, 3, true},   {4000, 1, 16, 1, true},
-      {192000, 2, 16, 1, true},  {3999, 1, 16, 1, false},   {192001, 1, 16, 1, false},
-      {1, 1, 16, 1, false},      {22050, 0, 16, 1, false},  {22050, 3, 16, 1, false},
-      {22050, 1, 12, 1, false},  {22050, 1, 64, 3, false},  {22050, 1, 16, 3, false},
-      {22050, 1, 16, 2, false},  {22050, 1, 0, 1, false},
+      {22050, 1, 16, 1, true},  {44100, 2, 8, 1, true},   {48000, 2, 24, 1, true},
+      {96000, 1, 32, 1, true},  {44100, 2, 32, 3, true},  {4000, 1, 16, 1, true},
+      {192000, 2, 16, 1, true}, {3999, 1, 16, 1, false},  {192001, 1, 16, 1, false},
+      {1, 1, 16, 1, false},     {22050, 0, 16, 1, false}, {22050, 3, 16, 1, false},
+      {22050, 1, 12, 1, false}, {22050, 1, 64, 3, false}, {22050, 1, 16, 3, false},
+      {22050, 1, 16, 2, false}, {22050, 1, 0, 1, false},
   };
   for (const auto& c : cases) {
     const auto wave = Wave(c.rate, c.channels, 64, 64, c.bits, c.format);
     const auto info = ReadWaveInfo(wave.data(), wave.size());
-    EXPECT_EQ(info.has_value(), c.accepted)
-        << c.rate << " Hz, " << c.channels << " channels, " << c.bits << " bits, format "
-        << c.format;
-    if (info) EXPECT_EQ(info->floatSamples, c.format == 3);
+    EXPECT_EQ(info.has_value(), c.accepted) << c.rate << " Hz, " << c.channels << " channels, "
+                                            << c.bits << " bits, format " << c.format;
+    if (info) {
+      EXPECT_EQ(info->floatSamples, c.format == 3);
+    }
   }
 }
 
@@ -80,8 +81,8 @@ TEST(WaveInfo, OnlyFormatsThatPlayAreAccepted) {
 // counts what it grows to, not what the file holds.
 TEST(WaveInfo, AWaveThatWouldGrowPastTheCapIsNotPlayable) {
   // 4 000 Hz, 8 bits, mono to 44 100 Hz stereo 16 bits: each byte becomes about 44.
-  const uint32_t fits = 300000;    // about 13 MB converted
-  const uint32_t grows = 400000;   // about 17.6 MB converted
+  const uint32_t fits = 300000;   // about 13 MB converted
+  const uint32_t grows = 400000;  // about 17.6 MB converted
   const auto small = Wave(4000, 1, fits, fits, 8);
   const auto large = Wave(4000, 1, grows, grows, 8);
   ASSERT_TRUE(ReadWaveInfo(large.data(), large.size()));

@@ -49,8 +49,7 @@ TEST(RunnerScript, ALongBadNameIsCutInTheError) {
   EXPECT_EQ(Parse("0 press " + longName + "\n").error, "line 1: unknown key " + shown);
   EXPECT_EQ(Parse("0 " + longName + "\n").error, "line 1: unknown event " + shown);
   const std::string exactly80(80, 'k');
-  EXPECT_EQ(Parse("0 press " + exactly80 + "\n").error,
-            "line 1: unknown key '" + exactly80 + "'");
+  EXPECT_EQ(Parse("0 press " + exactly80 + "\n").error, "line 1: unknown key '" + exactly80 + "'");
 }
 
 TEST(RunnerScript, KeyNames) {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/file_bytes.h"
-#include "persist/best_players_file.h"
 #include "core/game_context.h"
 #include "graphics/dissolve.h"
+#include "persist/best_players_file.h"
 #include "platform/headless_host.h"
 #include "screens/best_players_store.h"
 #include "support/temp_folder.h"

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "base/file_bytes.h"
-#include "graphics/sprite_file_format.h"
 #include "graphics/palette.h"
+#include "graphics/sprite_file_format.h"
 #include "tools/picture_writers/picture_writers.h"
 #include "tools/sprite/png_io.h"
 

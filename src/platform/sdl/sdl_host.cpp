@@ -73,9 +73,10 @@ bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
   // Without a hit test the window simply cannot be dragged; the game goes on.
   SDL_SetWindowHitTest(window_.get(), &SdlHost::HitTest, this);
   // No audio device: the game runs silent.
-  audioReady_ = SDL_WasInit(SDL_INIT_AUDIO) != 0 &&
-                Mix_OpenAudio(kVoiceFormat.sampleRate, AUDIO_S16SYS, kVoiceFormat.channels, 1024) == 0 &&
-                Mix_AllocateChannels(1) >= 1;
+  audioReady_ =
+      SDL_WasInit(SDL_INIT_AUDIO) != 0 &&
+      Mix_OpenAudio(kVoiceFormat.sampleRate, AUDIO_S16SYS, kVoiceFormat.channels, 1024) == 0 &&
+      Mix_AllocateChannels(1) >= 1;
   int rate = 0;
   Uint16 format = 0;
   int channels = 0;

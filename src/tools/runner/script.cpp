@@ -103,7 +103,8 @@ ParsedScript ParseScript(std::istream& in) {
                           : found->args == EventName::kKey   ? 3
                           : found->args == EventName::kFile  ? 3
                                                              : 4;
-    if (parts.size() != wanted) return fail(std::string("wrong number of arguments for ") + found->name);
+    if (parts.size() != wanted)
+      return fail(std::string("wrong number of arguments for ") + found->name);
     switch (found->args) {
       case EventName::kKey:
         event.key = ParseKeyName(parts[2]);
