@@ -19,7 +19,7 @@ constexpr int kVoice = 0;  // the one channel every sound plays on
 }  // namespace
 
 SdlHost::~SdlHost() {
-  chunks_.clear();
+  chunks_.Clear();
   if (audioReady_) Mix_CloseAudio();
   presenter_.Detach();
   window_.reset();
@@ -54,8 +54,15 @@ bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
   // Without a hit test the window simply cannot be dragged; the game goes on.
   SDL_SetWindowHitTest(window_.get(), &SdlHost::HitTest, this);
   // No audio device: the game runs silent.
-  audioReady_ = SDL_WasInit(SDL_INIT_AUDIO) != 0 &&
-                Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0 && Mix_AllocateChannels(1) >= 1;
+  audioReady_ =
+      SDL_WasInit(SDL_INIT_AUDIO) != 0 &&
+      Mix_OpenAudio(kVoiceFormat.sampleRate, AUDIO_S16SYS, kVoiceFormat.channels, 1024) == 0 &&
+      Mix_AllocateChannels(1) >= 1;
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  if (audioReady_ && Mix_QuerySpec(&rate, &format, &channels) != 0)
+    chunks_.SetVoiceFormat({rate, channels, SDL_AUDIO_BITSIZE(format) / 8});
   return true;
 }
 
@@ -102,22 +109,17 @@ uint32_t SdlHost::ClockSeed() {
 }
 
 void SdlHost::PrepareSound(int id, const uint8_t* wave, size_t length) {
-  if (!audioReady_ || id < 0) return;
-  if (chunks_.size() <= static_cast<size_t>(id)) chunks_.resize(static_cast<size_t>(id) + 1);
-  SDL_RWops* source = SDL_RWFromConstMem(wave, static_cast<int>(length));
-  chunks_[static_cast<size_t>(id)].reset(source ? Mix_LoadWAV_RW(source, 1) : nullptr);
+  if (audioReady_) chunks_.Prepare(id, wave, length);
 }
 
 void SdlHost::ForgetSounds() {
   StopSound();
-  chunks_.clear();
+  chunks_.Clear();
 }
 
 void SdlHost::StartSound(int id, bool loop) {
-  if (!audioReady_ || id < 0 || static_cast<size_t>(id) >= chunks_.size() ||
-      !chunks_[static_cast<size_t>(id)])
-    return;
-  Mix_PlayChannel(kVoice, chunks_[static_cast<size_t>(id)].get(), loop ? -1 : 0);
+  if (!audioReady_) return;
+  if (Mix_Chunk* chunk = chunks_.Chunk(id)) Mix_PlayChannel(kVoice, chunk, loop ? -1 : 0);
 }
 
 void SdlHost::StopSound() {

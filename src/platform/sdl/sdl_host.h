@@ -7,6 +7,7 @@
 
 #include "platform/host.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sound_chunks.h"
 #include "platform/sdl/window_presenter.h"
 
 namespace kv {
@@ -61,7 +62,7 @@ class SdlHost : public Host {
   bool shown_ = false;
   WindowHandle window_;
   WindowPresenter presenter_;
-  std::vector<ChunkHandle> chunks_;
+  SoundChunks chunks_;
   double lastPacedMs_ = -1e9;
   std::string error_;
   std::filesystem::path gameFolder_ = ".";
