@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -26,6 +27,9 @@ struct GoldenCase {
   uint32_t monkeySeed = 0;  // 0: the committed walkthrough of the level; else random input
   int64_t monkeyFrames = 0;
 };
+
+// gtest names a failed case by this rather than by its bytes.
+void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
