@@ -84,8 +84,8 @@ class Searcher {
     if (AdvanceToDecision(root, frame) != Outcome::kGoingOn) return result;
     decisions_.push_back({});
     visited_.insert(SituationHash(root));
-    pending_.emplace(0, std::move(root));
     open_.push({Priority(root, frame), frame, 0});
+    pending_.emplace(0, std::move(root));
 
     while (!open_.empty()) {
       const Open current = open_.top();
