@@ -26,27 +26,27 @@ bool KeyInRange(int key) { return key >= 1 && key <= 255; }
 }  // namespace
 
 TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder) : host_(host) {
-  game_.GameFolder = gameFolder;
-  AttachHost(game_, &host_);
+  machine_.GameFolder = gameFolder;
+  AttachHost(machine_, &host_);
 }
 
 TKVForm::~TKVForm() { FormDestroy(); }
 
 void TKVForm::StartProgram() {
-  InitialiseModules(game_);
+  InitialiseModules(game_, machine_);
   FormCreate();
   FormShow();
-  RepaintDrawTarget(game_.screen);
+  RepaintDrawTarget(machine_.screen);
 }
 
 void TKVForm::FormCreate() {
   Running = false;
   game_.random.Seed(host_.ClockSeed());
-  LoadWindowPicture(game_.GameFolder, "DATA/Title.bg", game_.screen.ScreenBuffer);
-  LoadWindowPicture(game_.GameFolder, "DATA/Start.bg", game_.screen.EffectBuffer);
+  LoadWindowPicture(machine_.GameFolder, "DATA/Title.bg", machine_.screen.ScreenBuffer);
+  LoadWindowPicture(machine_.GameFolder, "DATA/Start.bg", machine_.screen.EffectBuffer);
   game_.keys.ClearKeys();
-  game_.screen.DrawTarget = &game_.screen.ScreenBuffer;
-  InitGame(game_);
+  machine_.screen.DrawTarget = &machine_.screen.ScreenBuffer;
+  InitGame(game_, machine_);
   MinimizePressed = false;
   ClosePressed = false;
 }
@@ -54,12 +54,12 @@ void TKVForm::FormCreate() {
 void TKVForm::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
-  ReleaseSoundBank(game_.sound);
-  ReleaseAssets(game_.assets);
+  ReleaseSoundBank(machine_.sound);
+  ReleaseAssets(machine_.assets);
 }
 
 void TKVForm::StartFrameLoop() {
-  ShowStartPage(game_);
+  ShowStartPage(game_, machine_);
   Running = true;
   timerEnabled_ = true;
 }
@@ -129,10 +129,10 @@ void TKVForm::ThreadedTimer1Timer() {
   if (!Running) return;
   Running = false;
   const FrameStart start = NoteFrameStart(game_);
-  RunFrame(game_);
+  RunFrame(game_, machine_);
   // Play that begins while the player cannot see the window begins paused: the intro or the
   // dissolve after a lost life ran unwatched, and the clock must not run on behind their back.
-  if ((!focused_ || minimised_) && PlayBegan(start, game_)) EnterPause(game_);
+  if ((!focused_ || minimised_) && PlayBegan(start, game_)) EnterPause(game_, machine_);
   Running = true;
   ApplyReleasesAfterFrame();
 }
@@ -155,7 +155,7 @@ void TKVForm::ApplyReleasesAfterFrame() {
 
 void TKVForm::AppDeactivate() {
   focused_ = false;
-  EnterPause(game_);
+  EnterPause(game_, machine_);
 }
 
 // A close from the window manager or a signal ends the program the way the close zone does,
@@ -164,7 +164,7 @@ void TKVForm::CloseRequested() { CloseProgram(); }
 
 // The table is saved first: a name being typed is filed under what has been typed so far.
 void TKVForm::CloseProgram() {
-  SortBestPlayers(game_);
+  SortBestPlayers(game_, machine_);
   host_.Terminate();
 }
 
