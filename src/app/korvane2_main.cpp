@@ -127,6 +127,9 @@ int main(int argc, char** argv) {
   if (!host.Notice().empty()) std::fprintf(stderr, "korvane2: %s\n", host.Notice().c_str());
   auto form = std::make_unique<kv::TKVForm>(host, options.gameFolder);
   form->StartProgram();
+  // A damaged or missing picture is only absent from the screen; the player hears why.
+  for (const std::string& skipped : form->SkippedFiles())
+    std::fprintf(stderr, "korvane2: skipped %s\n", skipped.c_str());
   host.Run(*form);
   form->FormDestroy();
   return 0;

@@ -33,7 +33,7 @@ TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder) : host_(ho
 TKVForm::~TKVForm() { FormDestroy(); }
 
 void TKVForm::StartProgram() {
-  InitialiseModules(game_, machine_);
+  skippedFiles_ = InitialiseModules(game_, machine_);
   FormCreate();
   FormShow();
   RepaintDrawTarget(machine_.screen);

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "game/machinery.h"
 #include "game/play_state.h"
@@ -41,6 +43,9 @@ class TKVForm : public WindowEvents {
   PlayState& Game() { return game_; }
   Machinery& Machine() { return machine_; }
 
+  // The picture and font files start-up skipped, each with why (for the player to be told).
+  const std::vector<std::string>& SkippedFiles() const { return skippedFiles_; }
+
   bool Running = false;
   bool ClosePressed = false;
   bool MinimizePressed = false;
@@ -56,6 +61,7 @@ class TKVForm : public WindowEvents {
   Machinery machine_;
   bool timerEnabled_ = false;
   bool destroyed_ = false;
+  std::vector<std::string> skippedFiles_;
   // Whether the player can see the window (told by the host; a window starts focused).
   bool focused_ = true;
   bool minimised_ = false;

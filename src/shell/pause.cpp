@@ -19,9 +19,7 @@ bool Swappable(int column, int row) {
 
 }  // namespace
 
-FrameStart NoteFrameStart(const PlayState& game) {
-  return {game.GameState, game.progress.Lives};
-}
+FrameStart NoteFrameStart(const PlayState& game) { return {game.GameState, game.progress.Lives}; }
 
 bool PlayBegan(const FrameStart& start, const PlayState& game) {
   if (game.GameState != kStatePlay || game.Paused) return false;

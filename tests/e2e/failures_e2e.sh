@@ -76,4 +76,19 @@ grep -q 'scale 3 does not fit.*using 2' "$work/game.log" ||
   { echo "the clamp was not said: $(cat "$work/game.log")"; exit 1; }
 kill -TERM "$game"
 wait "$game"
+
+# One picture missing and one damaged: the game runs without them and names each with why.
+rm "$game_dir/DATA/Heart.cnz"
+head -c 40 /dev/urandom >"$game_dir/DATA/fm6.cnz"
+SDL_AUDIODRIVER=dummy ./korvane2 --scale 1 >"$work/game.log" 2>&1 &
+game=$!
+pids+=($game)
+for _ in $(seq 100); do grep -q 'Heart' "$work/game.log" && break; sleep 0.1; done
+sleep 0.5
+kill -0 "$game" || { echo "the game did not run on without the pictures"; exit 1; }
+grep -qx 'korvane2: skipped DATA/Heart.cnz: missing' "$work/game.log" &&
+  grep -q '^korvane2: skipped DATA/fm6.cnz: unreadable or damaged' "$work/game.log" ||
+  { echo "the skipped files were not named: $(cat "$work/game.log")"; exit 1; }
+kill -TERM "$game"
+wait "$game"
 echo "failures test passed"
