@@ -1,5 +1,7 @@
 #include "tools/runner/monkey_input.h"
 
+#include <utility>
+
 #include "base/key_table.h"
 #include "shell/kv_form.h"
 
@@ -99,6 +101,18 @@ std::vector<ScriptEvent> MonkeyInput::EventsForPeriod() {
   std::vector<ScriptEvent> events;
   for (int i = 0; i < count; ++i) events.push_back(AnyEvent());
   return events;
+}
+
+ParsedScript MonkeyScript(uint32_t seed, int64_t frames) {
+  ParsedScript script;
+  MonkeyInput input(seed);
+  for (int64_t frame = 1; frame <= frames; ++frame) {
+    for (ScriptEvent event : input.EventsForPeriod()) {
+      event.frame = frame - 1;
+      script.events.push_back(std::move(event));
+    }
+  }
+  return script;
 }
 
 }  // namespace kv

@@ -123,6 +123,7 @@ RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
     host.AdvanceMs(kFramePeriodMs);
     if (form->TimerEnabled()) form->ThreadedTimer1Timer();
     result.framesRun = frame + 1;
+    if (options.afterFrame) options.afterFrame(frame + 1, form->Game(), host);
     if (!shots.Error().empty()) break;
   }
   if (!shots.Error().empty()) {
