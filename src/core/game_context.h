@@ -12,6 +12,7 @@
 #include "graphics/asset_catalogue.h"
 #include "graphics/screen.h"
 #include "persist/best_players.h"
+#include "persist/save_place.h"
 #include "sound/sound_bank.h"
 
 namespace kv {
@@ -37,6 +38,7 @@ struct GameContext {
   GameContext& operator=(const GameContext&) = delete;
 
   std::filesystem::path GameFolder = ".";  // holds DATA/
+  SavePlace Saves = SavePlace(GameFolder);  // where the best-players file is kept
   Host* host = nullptr;
   Random random;
 

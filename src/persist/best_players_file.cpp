@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/bytes.h"
-#include "base/data_path.h"
 #include "base/replace_file.h"
 #include "persist/default_best_players.h"
 #include "persist/fingerprint.h"
@@ -84,20 +83,20 @@ void AppendRecord(std::vector<uint8_t>& out, std::array<uint8_t, 256>& buffer,
 }  // namespace
 
 void LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenLevel,
-                     const std::filesystem::path& gameFolder, Random& random,
+                     const SavePlace& place, Random& random,
                      const SystemFacts& facts) {
-  const auto bytes = ReadFilePrefix(ResolveGamePath(gameFolder, kBestPlayersFile));
+  const auto bytes = ReadFilePrefix(place.File());
   std::optional<FileContent> content;
   if (bytes) content = ParseFile(*bytes, facts);
   if (!content) content = FileContent{DefaultBestPlayers(), 0, 1};
   table = content->table;
   soundEnabled = content->soundEnabled;
   chosenLevel = content->chosenLevel;
-  SortBestPlayers(table, soundEnabled, chosenLevel, gameFolder, random, facts);
+  SortBestPlayers(table, soundEnabled, chosenLevel, place, random, facts);
 }
 
 void SaveBestPlayers(const BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
-                     const std::filesystem::path& gameFolder, Random& random,
+                     const SavePlace& place, Random& random,
                      const SystemFacts& facts) {
   std::array<uint8_t, 256> buffer{};
   buffer[0] = 255;
@@ -121,7 +120,7 @@ void SaveBestPlayers(const BestPlayers& table, uint8_t soundEnabled, int32_t cho
   AppendRecord(bytes, buffer, BuildFingerprint(facts), kFingerprintRecordSize);
 
   // A failed save leaves the old file as it was; the table stays in memory for the next try.
-  ReplaceFileBytes(ResolveGamePath(gameFolder, kBestPlayersFile), bytes);
+  ReplaceFileBytes(place.File(), bytes);
 }
 
 }  // namespace kv

@@ -23,8 +23,13 @@ bool FrontEndScreen(int32_t state) { return state >= kStateMenu && state <= kSta
 
 }  // namespace
 
-TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder) : host_(host) {
+TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder)
+    : TKVForm(host, gameFolder, SavePlace(gameFolder)) {}
+
+TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder, const SavePlace& saves)
+    : host_(host) {
   game_.GameFolder = gameFolder;
+  game_.Saves = saves;
   AttachHost(game_, &host_);
 }
 

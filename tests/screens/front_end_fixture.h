@@ -28,7 +28,7 @@ class FrontEnd : public ::testing::Test {
   FrontEnd() {
     std::filesystem::create_directory(folder_.Path() / "DATA");
     game_.GameFolder = folder_.Path();
-    host_.SetGameFolder(folder_.Path());
+    game_.Saves = folder_.Path();
     AttachHost(game_, &host_);
     game_.sound.log = &soundLog_;
     AssetCatalogue& assets = game_.assets;

@@ -250,6 +250,7 @@ TEST_F(Menu, ExitSavesAndEndsTheProgram) {
   EXPECT_TRUE(host_.Terminated());
   GameContext next;
   next.GameFolder = folder_.Path();
+  next.Saves = folder_.Path();
   AttachHost(next, &host_);
   LoadBestPlayers(next);
   EXPECT_EQ(next.ChosenLevel, 9);

@@ -123,6 +123,7 @@ TEST_F(NameEntry, EnterFilesTheResultSavesAndShowsTheTable) {
   // Saved: a fresh load finds the entry, in lower case.
   GameContext again;
   again.GameFolder = folder_.Path();
+  again.Saves = folder_.Path();
   AttachHost(again, &host_);
   LoadBestPlayers(again);
   EXPECT_EQ(again.bestPlayers.Slot(9).Name, "al");
