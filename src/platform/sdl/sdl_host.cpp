@@ -29,7 +29,6 @@ SdlHost::~SdlHost() {
 }
 
 bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
-  gameFolder_ = options.gameFolder;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // A 640 x 400 picture needs no GPU: SDL's own software renderer shows it for a fraction of the
   // memory and CPU that a GL driver costs (without a GPU, Mesa's JIT rasteriser alone took 55 MB
@@ -41,20 +40,23 @@ bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
     return false;
   }
   videoReady_ = true;
+  // Without controller support the keyboard and mouse still play.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   int scale = options.scale;
   if (scale <= 0) {
     SDL_Rect usable{0, 0, kWidth, kHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, kWidth, kHeight};
     scale = ComfortableScale(usable.w, usable.h);
   }
-  window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 kWidth * scale, kHeight * scale,
-                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
-                                     SDL_WINDOW_ALLOW_HIGHDPI));
+  window_.reset(SDL_CreateWindow(
+      title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale, kHeight * scale,
+      SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
+          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
   if (!window_) {
     error_ = SDL_GetError();
     return false;
   }
+  zoom_ = scale;
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer_) {
@@ -119,6 +121,19 @@ void SdlHost::Repaint(const uint8_t* pixels, int width, int height, const uint32
   }
 }
 
+void SdlHost::SetIcon(const uint32_t* pixels, int width, int height) {
+  if (!window_ || width <= 0 || height <= 0) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint32_t*>(pixels), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) return;  // the desktop's default icon stays
+  SDL_SetWindowIcon(window_.get(), icon);
+  SDL_FreeSurface(icon);
+}
+
+bool SdlHost::Fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 void SdlHost::Minimise() {
   if (window_) SDL_MinimizeWindow(window_.get());
 }
@@ -163,7 +178,24 @@ void SdlHost::ToggleFullscreen() {
   Present();
 }
 
+void SdlHost::StepZoom(int step) {
+  if (Fullscreen()) return;  // fullscreen fills the screen whatever the zoom
+  SDL_Rect usable{0, 0, kWidth, kHeight};
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0)
+    usable = {0, 0, kWidth * zoom_, kHeight * zoom_};
+  const int zoom = SteppedZoom(zoom_, step, usable.w, usable.h);
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  zoomChanged_ = true;
+  SDL_SetWindowSize(window_.get(), kWidth * zoom_, kHeight * zoom_);
+  SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
+  Present();
+}
+
 void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
+  if (gamepad_.Handle(event, events)) return;
   switch (event.type) {
     case SDL_QUIT:  // the window manager's close, or SIGINT/SIGTERM through SDL
       events.CloseRequested();
@@ -173,6 +205,17 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
           (event.key.keysym.mod & KMOD_ALT)) {
         if (!event.key.repeat) ToggleFullscreen();
         break;
+      }
+      // Alt with Plus or Minus zooms the window; like Alt+Enter, the game never sees them.
+      if (event.key.keysym.mod & KMOD_ALT) {
+        const SDL_Keycode sym = event.key.keysym.sym;
+        const int step = sym == SDLK_PLUS || sym == SDLK_EQUALS || sym == SDLK_KP_PLUS ? 1
+                         : sym == SDLK_MINUS || sym == SDLK_KP_MINUS                   ? -1
+                                                                                       : 0;
+        if (step != 0) {
+          StepZoom(step);
+          break;
+        }
       }
       const int key = VirtualKeyFor(event.key.keysym.sym);
       if (key != 0) events.FormKeyDown(key);  // automatic repeats count as presses

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/sdl/gamepad.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace kv {
@@ -13,8 +14,8 @@ namespace kv {
 class WindowEvents;
 
 struct SdlHostOptions {
-  int scale = 0;                           // 0: the largest that fits comfortably
-  std::filesystem::path gameFolder = ".";  // whose machine facts bind the best-players file
+  int scale = 0;  // 0: the largest that fits comfortably
+  bool fullscreen = false;
 };
 
 // The real window: a borderless 640 x 400 picture zoomed by an integer factor, the keyboard
@@ -30,6 +31,13 @@ class SdlHost : public Host {
   // Error() when no window can be had.
   bool Open(const char* title, const SdlHostOptions& options);
   const std::string& Error() const { return error_; }
+  // The window's picture for the desktop: pixels 0xAARRGGBB, rows top to bottom.
+  void SetIcon(const uint32_t* pixels, int width, int height);
+  // How the player leaves the window: fullscreen, and the zoom of the windowed picture.
+  bool Fullscreen() const;
+  int Zoom() const { return zoom_; }
+  // Whether the player changed the zoom during the run.
+  bool ZoomChanged() const { return zoomChanged_; }
   // Runs the event loop until the game terminates.
   void Run(WindowEvents& events);
 
@@ -45,12 +53,15 @@ class SdlHost : public Host {
   void StartSound(int id, bool loop) override;
   void StopSound() override;
   bool SoundPlaying() override;
-  SystemFacts GetSystemFacts() override { return ReadLinuxSystemFacts(gameFolder_); }
+  SystemFacts GetSystemFacts(const std::filesystem::path& folder) override {
+    return ReadLinuxSystemFacts(folder);
+  }
 
  private:
   static SDL_HitTestResult HitTest(SDL_Window* window, const SDL_Point* point, void* data);
   void HandleEvent(const SDL_Event& event, WindowEvents& events);
   void ToggleFullscreen();
+  void StepZoom(int step);
   void Present();
   double NowMs() const;
 
@@ -65,7 +76,9 @@ class SdlHost : public Host {
   std::vector<ChunkHandle> chunks_;
   double lastPacedMs_ = -1e9;
   std::string error_;
-  std::filesystem::path gameFolder_ = ".";
+  int zoom_ = 1;
+  bool zoomChanged_ = false;
+  Gamepad gamepad_;
 };
 
 }  // namespace kv
