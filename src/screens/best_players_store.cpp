@@ -1,7 +1,8 @@
 #include "screens/best_players_store.h"
 
 #include "base/user_folders.h"
-#include "core/game_context.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "persist/best_players_file.h"
 #include "persist/sort_best_players.h"
 #include "platform/host.h"
@@ -18,16 +19,16 @@ void PrepareSavePlace(const SavePlace& place) {
 
 }  // namespace
 
-void LoadBestPlayers(GameContext& game) {
-  PrepareSavePlace(game.Saves);
-  LoadBestPlayers(game.bestPlayers, game.sound.SoundEnabled, game.ChosenLevel, game.Saves,
-                  game.random, game.host->GetSystemFacts(game.Saves.folder));
+void LoadBestPlayers(PlayState& game, Machinery& machine) {
+  PrepareSavePlace(machine.Saves);
+  LoadBestPlayers(game.bestPlayers, game.SoundEnabled, game.ChosenLevel, machine.Saves,
+                  game.random, machine.host->GetSystemFacts(machine.Saves.folder));
 }
 
-int SortBestPlayers(GameContext& game) {
-  PrepareSavePlace(game.Saves);
-  return SortBestPlayers(game.bestPlayers, game.sound.SoundEnabled, game.ChosenLevel, game.Saves,
-                         game.random, game.host->GetSystemFacts(game.Saves.folder));
+int SortBestPlayers(PlayState& game, Machinery& machine) {
+  PrepareSavePlace(machine.Saves);
+  return SortBestPlayers(game.bestPlayers, game.SoundEnabled, game.ChosenLevel, machine.Saves,
+                         game.random, machine.host->GetSystemFacts(machine.Saves.folder));
 }
 
 }  // namespace kv

@@ -25,7 +25,7 @@ class PlayerSaves : public ::testing::Test {
   std::filesystem::path Player() const { return root_.Path() / "home/.local/share/korvane2"; }
 
   // One run of the game: start, the change the test makes, then the close zone.
-  void Run(const std::function<void(GameContext&)>& play = nullptr) {
+  void Run(const std::function<void(PlayState&)>& play = nullptr) {
     HeadlessHost host;
     TKVForm form(host, Game(), PlayerSavePlace(Player()));
     form.StartProgram();
@@ -56,18 +56,18 @@ TEST_F(PlayerSaves, TheFirstStartMakesThePrivateFolderAndTheFileInIt) {
 }
 
 TEST_F(PlayerSaves, WhatOneRunSavesTheNextBringsBack) {
-  Run([](GameContext& game) {
+  Run([](PlayState& game) {
     game.ChosenLevel = 6;
-    game.sound.SoundEnabled = 1;
+    game.SoundEnabled = 1;
   });
-  Run([](GameContext& game) {
+  Run([](PlayState& game) {
     EXPECT_EQ(game.ChosenLevel, 6);
-    EXPECT_EQ(game.sound.SoundEnabled, 1);
+    EXPECT_EQ(game.SoundEnabled, 1);
   });
 }
 
 TEST_F(PlayerSaves, AFileCopiedFromAnotherFolderGivesTheDefaults) {
-  Run([](GameContext& game) { game.ChosenLevel = 6; });
+  Run([](PlayState& game) { game.ChosenLevel = 6; });
   const std::filesystem::path other = root_.Path() / "other/.local/share/korvane2";
   std::filesystem::create_directories(other);
   std::filesystem::copy_file(Player() / "one.cfg", other / "one.cfg");
