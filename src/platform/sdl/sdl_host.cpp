@@ -1,8 +1,10 @@
 #include "platform/sdl/sdl_host.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
-#include "platform/palette_conversion.h"
+#include "platform/sdl/fade_out.h"
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/paced_repaint.h"
 #include "platform/sdl/window_scale.h"
@@ -15,26 +17,42 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 400;
 constexpr Uint32 kFramePeriodMs = 55;
-constexpr int kVoice = 0;  // the one channel every sound plays on
+// A tail is halted a while after its fade has ended (at the latest one mixing period later).
+constexpr int kTailMs = 80;
+
+// SDL_mixer's effect hook: fades the channel's own samples before they are mixed.
+void FadeEffect(int, void* stream, int length, void* fade) {
+  auto* state = static_cast<std::pair<FadeOut, int>*>(fade);
+  const int channels = state->second;
+  ApplyFadeOut(state->first, static_cast<int16_t*>(stream),
+               length / static_cast<int>(sizeof(int16_t)) / channels, channels);
+}
+
+// Without a display SDL settles for a video driver that shows nothing, and the game would run
+// on unseen for ever. Such a driver serves only when it is asked for by name (SDL_VIDEODRIVER),
+// as the tests ask for the dummy one.
+bool InvisibleDriverNotAskedFor(const char* driver) {
+  if (driver == nullptr) return false;
+  if (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0) return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked == nullptr || std::strstr(asked, driver) == nullptr;
+}
 
 }  // namespace
 
 SdlHost::~SdlHost() {
-  chunks_.clear();
+  chunks_.Clear();
   if (audioReady_) Mix_CloseAudio();
-  texture_.reset();
-  renderer_.reset();
+  presenter_.Detach();
   window_.reset();
   if (videoReady_) SDL_Quit();
 }
 
 bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  // A 640 x 400 picture needs no GPU: SDL's own software renderer shows it for a fraction of the
-  // memory and CPU that a GL driver costs (without a GPU, Mesa's JIT rasteriser alone took 55 MB
-  // and most of the waiting game's CPU). The environment's SDL_RENDER_DRIVER still wins.
+  // The picture goes straight into the window's own pixels, a rectangle at a time: no GPU, no
+  // renderer. Without this hint SDL would back the window's pixels with a GL texture (without a
+  // GPU, Mesa's JIT rasteriser alone took 55 MB and most of the waiting game's CPU).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
     error_ = SDL_GetError();
     return false;
@@ -42,11 +60,23 @@ bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
   videoReady_ = true;
   // Without controller support the keyboard and mouse still play.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (const char* driver = SDL_GetCurrentVideoDriver(); InvisibleDriverNotAskedFor(driver)) {
+    error_ = std::string("no display to show it on (SDL offers only its invisible \"") + driver +
+             "\" video driver; is DISPLAY or WAYLAND_DISPLAY set?)";
+    return false;
+  }
+  SDL_Rect usable{0, 0, kWidth, kHeight};
+  const bool usableKnown = SDL_GetDisplayUsableBounds(0, &usable) == 0;
   int scale = options.scale;
   if (scale <= 0) {
-    SDL_Rect usable{0, 0, kWidth, kHeight};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, kWidth, kHeight};
-    scale = ComfortableScale(usable.w, usable.h);
+    scale = usableKnown ? ComfortableScale(usable.w, usable.h) : 1;
+  } else if (usableKnown && scale > FittingScale(usable.w, usable.h)) {
+    // A window larger than the screen would hide its caption strip, and with it the buttons.
+    const int fitting = FittingScale(usable.w, usable.h);
+    notice_ = "--scale " + std::to_string(scale) + " does not fit the screen's usable " +
+              std::to_string(usable.w) + " x " + std::to_string(usable.h) + " pixels; using " +
+              std::to_string(fitting);
+    scale = fitting;
   }
   window_.reset(SDL_CreateWindow(
       title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale, kHeight * scale,
@@ -57,39 +87,35 @@ bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
     return false;
   }
   zoom_ = scale;
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-  if (!renderer_) {
-    error_ = SDL_GetError();
-    return false;
-  }
-  SDL_RenderSetLogicalSize(renderer_.get(), kWidth, kHeight);
-  SDL_RenderSetIntegerScale(renderer_.get(), SDL_TRUE);
-  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                   SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight));
-  if (!texture_) {
-    error_ = SDL_GetError();
-    return false;
-  }
-  converted_.assign(static_cast<size_t>(kWidth) * kHeight, 0);
+  presenter_.Attach(window_.get(), kWidth, kHeight);
   // Without a hit test the window simply cannot be dragged; the game goes on.
   SDL_SetWindowHitTest(window_.get(), &SdlHost::HitTest, this);
   // No audio device: the game runs silent.
-  audioReady_ = SDL_WasInit(SDL_INIT_AUDIO) != 0 &&
-                Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0 && Mix_AllocateChannels(1) >= 1;
+  audioReady_ =
+      SDL_WasInit(SDL_INIT_AUDIO) != 0 &&
+      Mix_OpenAudio(kVoiceFormat.sampleRate, AUDIO_S16SYS, kVoiceFormat.channels, 1024) == 0 &&
+      Mix_AllocateChannels(kChannels) >= kChannels;
+  if (audioReady_) {
+    int frequency = kVoiceFormat.sampleRate;
+    Uint16 format = AUDIO_S16SYS;
+    int channels = kVoiceFormat.channels;
+    // The mixer keeps 16-bit samples (it was not allowed another format); rate and channels may
+    // be the device's own, and the waves are checked and converted for those.
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_S16SYS) {
+      Mix_CloseAudio();
+      audioReady_ = false;
+    } else {
+      chunks_.SetVoiceFormat({frequency, channels, SDL_AUDIO_BITSIZE(format) / 8});
+      for (auto& fade : fades_) fade = {{frequency * kFadeOutMs / 1000, 0}, channels};
+    }
+  }
   return true;
 }
 
-SDL_HitTestResult SdlHost::HitTest(SDL_Window* window, const SDL_Point* point, void*) {
+SDL_HitTestResult SdlHost::HitTest(SDL_Window* window, const SDL_Point* point, void* data) {
   if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) return SDL_HITTEST_NORMAL;
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSize(window, &width, &height);
-  if (width <= 0 || height <= 0) return SDL_HITTEST_NORMAL;
-  // Back to game pixels: the window shows the picture zoomed to fill it.
-  const int x = point->x * kWidth / width;
-  const int y = point->y * kHeight / height;
-  return InDragArea(x, y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+  const SDL_Point at = static_cast<SdlHost*>(data)->presenter_.ToPicture(point->x, point->y);
+  return InDragArea(at.x, at.y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
 }
 
 double SdlHost::NowMs() const {
@@ -97,24 +123,18 @@ double SdlHost::NowMs() const {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void SdlHost::Present() {
-  SDL_RenderClear(renderer_.get());
-  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-  SDL_RenderPresent(renderer_.get());
-}
+void SdlHost::Present() { presenter_.Refresh(); }
 
 void SdlHost::Repaint(const uint8_t* pixels, int width, int height, const uint32_t* palette,
                       bool paced) {
-  if (!texture_ || width != kWidth || height != kHeight) return;
-  ConvertThroughPalette(pixels, converted_.size(), palette, 0xFF000000u, converted_.data());
-  SDL_UpdateTexture(texture_.get(), nullptr, converted_.data(), kWidth * 4);
+  if (!window_ || width != kWidth || height != kHeight) return;
   if (!shown_) {
     SDL_ShowWindow(window_.get());
     shown_ = true;
   }
-  Present();
+  presenter_.Show(pixels, palette);
   if (paced) {
-    // Vsync may be refused or only reported; keep each paced picture up for one refresh.
+    // The window's pixels have no vsync: keep each paced picture up for one refresh.
     const double wait = PacingWaitMs(lastPacedMs_, NowMs());
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait + 0.5));
     lastPacedMs_ = NowMs();
@@ -148,33 +168,56 @@ uint32_t SdlHost::ClockSeed() {
 }
 
 void SdlHost::PrepareSound(int id, const uint8_t* wave, size_t length) {
-  if (!audioReady_ || id < 0) return;
-  if (chunks_.size() <= static_cast<size_t>(id)) chunks_.resize(static_cast<size_t>(id) + 1);
-  SDL_RWops* source = SDL_RWFromConstMem(wave, static_cast<int>(length));
-  chunks_[static_cast<size_t>(id)].reset(source ? Mix_LoadWAV_RW(source, 1) : nullptr);
+  if (audioReady_) chunks_.Prepare(id, wave, length);
 }
 
 void SdlHost::ForgetSounds() {
-  StopSound();
-  chunks_.clear();
+  if (audioReady_) {
+    // The last sound fades too, rather than clicking as the program ends; then the tails go,
+    // which play from the sounds' memory.
+    const bool sounding = SoundPlaying();
+    StopSound();
+    if (sounding) SDL_Delay(kTailMs);
+    Mix_HaltChannel(-1);
+  }
+  voice_ = -1;
+  chunks_.Clear();
 }
 
 void SdlHost::StartSound(int id, bool loop) {
-  if (!audioReady_ || id < 0 || static_cast<size_t>(id) >= chunks_.size() ||
-      !chunks_[static_cast<size_t>(id)])
-    return;
-  Mix_PlayChannel(kVoice, chunks_[static_cast<size_t>(id)].get(), loop ? -1 : 0);
+  if (!audioReady_) return;
+  Mix_Chunk* chunk = chunks_.Chunk(id);
+  if (!chunk) return;
+  StopSound();
+  // A free channel; with every one still holding a tail, the next after the last voice.
+  int channel = -1;
+  for (int c = 0; c < kChannels && channel < 0; ++c)
+    if (Mix_Playing(c) == 0) channel = c;
+  if (channel < 0) {
+    channel = (lastVoice_ + 1) % kChannels;
+    Mix_HaltChannel(channel);
+  }
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return;
+  voice_ = lastVoice_ = channel;
 }
 
+// The voice falls silent at once for the game (it may start another sound); its sound fades out.
 void SdlHost::StopSound() {
-  if (audioReady_) Mix_HaltChannel(kVoice);
+  if (!audioReady_ || voice_ < 0) return;
+  const int channel = voice_;
+  voice_ = -1;
+  if (Mix_Playing(channel) == 0) return;
+  auto& fade = fades_[static_cast<size_t>(channel)];
+  fade.first.doneFrames = 0;
+  if (Mix_RegisterEffect(channel, &FadeEffect, nullptr, &fade) == 0 ||
+      Mix_ExpireChannel(channel, kTailMs) == 0)
+    Mix_HaltChannel(channel);
 }
 
-bool SdlHost::SoundPlaying() { return audioReady_ && Mix_Playing(kVoice) != 0; }
+bool SdlHost::SoundPlaying() { return audioReady_ && voice_ >= 0 && Mix_Playing(voice_) != 0; }
 
 void SdlHost::ToggleFullscreen() {
-  const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
-  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(window_.get(), Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   Present();
 }
 
@@ -201,6 +244,8 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
       events.CloseRequested();
       break;
     case SDL_KEYDOWN: {
+      // Alt+Enter is the window's: it toggles fullscreen and is no key of the game's (the Alt
+      // key, a modifier, never reaches it either).
       if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
           (event.key.keysym.mod & KMOD_ALT)) {
         if (!event.key.repeat) ToggleFullscreen();
@@ -217,12 +262,12 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
           break;
         }
       }
-      const int key = VirtualKeyFor(event.key.keysym.sym);
+      const int key = VirtualKeyFor(event.key.keysym);
       if (key != 0) events.FormKeyDown(key);  // automatic repeats count as presses
       break;
     }
     case SDL_KEYUP: {
-      const int key = VirtualKeyFor(event.key.keysym.sym);
+      const int key = VirtualKeyFor(event.key.keysym);
       if (key != 0) events.FormKeyUp(key);
       break;
     }
@@ -230,16 +275,43 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
       events.ScreenMouseMove(event.motion.x, event.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
+      // In a window the name plate drags it and the game never sees the press; in fullscreen
+      // nothing drags, and the plate stays as inert.
+      if (Fullscreen() && InDragArea(event.button.x, event.button.y)) {
+        plateHeld_ = true;
+        break;
+      }
       events.ScreenMouseDown(event.button.x, event.button.y);
       break;
     case SDL_MOUSEBUTTONUP:
+      if (plateHeld_) {
+        plateHeld_ = false;
+        break;
+      }
       events.ScreenMouseUp(event.button.x, event.button.y);
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.AppDeactivate();
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        Present();
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          events.AppDeactivate();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          events.AppActivate();
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          events.AppMinimize();
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          events.AppRestore();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          Present();
+          break;
+        default:
+          break;
+      }
       break;
     default:
       break;
