@@ -24,7 +24,7 @@ struct PngHeader {
 };
 
 std::optional<PngHeader> ReadPngHeader(const std::filesystem::path& path) {
-  const auto bytes = ReadFileBytes(path);
+  const auto bytes = ReadFileBytes(path, 1 << 20);
   static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (!bytes || bytes->size() < 33 ||
       !std::equal(std::begin(kSignature), std::end(kSignature), bytes->begin()) ||
@@ -38,7 +38,7 @@ std::optional<PngHeader> ReadPngHeader(const std::filesystem::path& path) {
 }
 
 TEST(Icon, TheWindowIconInDataIsTheFigureOnATileWithATransparentSurround) {
-  const auto bytes = ReadFileBytes(testing::BuiltGameFolder() / "DATA" / kIconFileName);
+  const auto bytes = ReadFileBytes(testing::BuiltGameFolder() / "DATA" / kIconFileName, 1 << 20);
   ASSERT_TRUE(bytes);
   const auto picture = ReadBmp8(*bytes);
   ASSERT_TRUE(picture);

@@ -36,7 +36,7 @@ for file in "${expected[@]}"; do
 done
 [ -x "$usr/bin/korvane2" ] || { echo "/usr/bin/korvane2 is not executable"; exit 1; }
 # DATA holds exactly what the asset builder made (no best-players file of the build's runs).
-built="$(cd "$build/game/DATA" && ls | grep -vix one.cfg | sort)"
+built="$(cd "$build/game/DATA" && ls | grep -viE '^one\.cfg($|\.lock$|\.save-)' | sort)"
 packed="$(cd "$usr/share/korvane2/DATA" && ls | sort)"
 [ "$built" = "$packed" ] || { echo "DATA differs:"; diff <(echo "$built") <(echo "$packed"); exit 1; }
 man -l "$usr/share/man/man6/korvane2.6" 2>/dev/null | grep -q "XDG_DATA_HOME" ||

@@ -80,8 +80,8 @@ TEST_F(SavePlaces, ThePlayersFileHasTheGameFoldersFormat) {
   Random portableDraws, playerDraws;
   SaveBestPlayers(table, 1, 7, Game(), portableDraws, facts);
   SaveBestPlayers(table, 1, 7, PlayerSavePlace(Player()), playerDraws, facts);
-  const auto portable = ReadFileBytes(Game() / "DATA" / "one.cfg");
-  const auto player = ReadFileBytes(Player() / "one.cfg");
+  const auto portable = ReadFileBytes(Game() / "DATA" / "one.cfg", kMaxBestPlayersFileBytes);
+  const auto player = ReadFileBytes(Player() / "one.cfg", kMaxBestPlayersFileBytes);
   ASSERT_TRUE(portable && player);
   EXPECT_EQ(portable->size(), kBestPlayersFileSize);
   EXPECT_EQ(*portable, *player);

@@ -23,6 +23,9 @@ class KeyRecorder : public WindowEvents {
   void ScreenMouseUp(int, int) override { log.push_back("mouse"); }
   void ThreadedTimer1Timer() override {}
   void AppDeactivate() override {}
+  void AppActivate() override {}
+  void AppMinimize() override {}
+  void AppRestore() override {}
   void CloseRequested() override {}
   bool TimerEnabled() const override { return false; }
 

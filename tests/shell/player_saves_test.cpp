@@ -39,7 +39,7 @@ class PlayerSaves : public ::testing::Test {
 TEST_F(PlayerSaves, TheFirstStartMakesThePrivateFolderAndTheFileInIt) {
   std::filesystem::create_directories(root_.Path() / "home");
   Run();
-  const auto bytes = ReadFileBytes(Player() / "one.cfg");
+  const auto bytes = ReadFileBytes(Player() / "one.cfg", kMaxBestPlayersFileBytes);
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->size(), kBestPlayersFileSize);
   for (const auto& made :

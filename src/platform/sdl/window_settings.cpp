@@ -61,8 +61,8 @@ std::string FormatWindowSettings(const WindowSettings& settings) {
 }
 
 WindowSettings LoadWindowSettings(const std::filesystem::path& file) {
-  const auto bytes = ReadFileBytes(file);
-  if (!bytes || bytes->size() > kMaxSettingsBytes) return {};
+  const auto bytes = ReadFileBytes(file, kMaxSettingsBytes);
+  if (!bytes) return {};
   const std::string text(bytes->begin(), bytes->end());
   return ParseWindowSettings(text).value_or(WindowSettings{});
 }
@@ -70,7 +70,7 @@ WindowSettings LoadWindowSettings(const std::filesystem::path& file) {
 bool SaveWindowSettings(const std::filesystem::path& file, const WindowSettings& settings) {
   if (!MakePrivateFolder(file.parent_path())) return false;
   const std::string text = FormatWindowSettings(settings);
-  return ReplaceFileBytes(file, std::vector<uint8_t>(text.begin(), text.end()));
+  return ReplaceFileBytes(file, std::vector<uint8_t>(text.begin(), text.end())).Written();
 }
 
 }  // namespace kv
