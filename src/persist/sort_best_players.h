@@ -4,6 +4,7 @@
 
 #include "base/random.h"
 #include "persist/best_players.h"
+#include "persist/save_place.h"
 #include "platform/system_facts.h"
 
 namespace kv {
@@ -13,7 +14,6 @@ namespace kv {
 // slot 10 in slot 10 (the name entered last, offered again by the next name entry), saves the
 // file, and returns the slot where the entry that was in slot 10 ended up.
 int SortBestPlayers(BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
-                    const std::filesystem::path& gameFolder, Random& random,
-                    const SystemFacts& facts);
+                    const SavePlace& place, Random& random, const SystemFacts& facts);
 
 }  // namespace kv

@@ -25,8 +25,13 @@ bool KeyInRange(int key) { return key >= 1 && key <= 255; }
 
 }  // namespace
 
-TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder) : host_(host) {
+TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder)
+    : TKVForm(host, gameFolder, SavePlace(gameFolder)) {}
+
+TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder, const SavePlace& saves)
+    : host_(host) {
   machine_.GameFolder = gameFolder;
+  machine_.Saves = saves;
   AttachHost(machine_, &host_);
 }
 

@@ -16,7 +16,9 @@ class Host;
 // handles the window's events.
 class TKVForm : public WindowEvents {
  public:
+  // A portable game: the best-players file is kept in the game folder's DATA.
   TKVForm(Host& host, const std::filesystem::path& gameFolder);
+  TKVForm(Host& host, const std::filesystem::path& gameFolder, const SavePlace& saves);
   ~TKVForm() override;
   TKVForm(const TKVForm&) = delete;
   TKVForm& operator=(const TKVForm&) = delete;

@@ -83,6 +83,21 @@ TEST(WindowScale, LargestIntegerZoomThatFitsComfortably) {
     EXPECT_EQ(ComfortableScale(c.width, c.height), c.scale) << c.width << "x" << c.height;
 }
 
+TEST(WindowScale, ThePlayersZoomStepStaysBetweenOneAndTheLargestWholeWindow) {
+  const struct {
+    int zoom, step, width, height, next;
+  } cases[] = {
+      {2, 1, 1920, 1040, 2},   // 3 x 400 = 1200 rows would not fit
+      {1, 1, 1920, 1040, 2},   {2, -1, 1920, 1040, 1}, {1, -1, 1920, 1040, 1},
+      {3, 1, 3840, 2120, 4},   {4, 1, 3840, 2120, 5},  {5, 1, 3840, 2120, 5},
+      {1, 1, 800, 600, 1},     {1, 1, 320, 200, 1},    // nothing larger than one fits
+      {4, -1, 1920, 1040, 2},  // a zoom remembered from a larger screen comes back inside
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SteppedZoom(c.zoom, c.step, c.width, c.height), c.next)
+        << c.zoom << " " << c.step << " on " << c.width << "x" << c.height;
+}
+
 TEST(WindowScale, LargestIntegerZoomThatFitsTheUsableArea) {
   const struct {
     int width, height, scale;

@@ -49,7 +49,6 @@ SdlHost::~SdlHost() {
 }
 
 bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
-  gameFolder_ = options.gameFolder;
   // The picture goes straight into the window's own pixels, a rectangle at a time: no GPU, no
   // renderer. Without this hint SDL would back the window's pixels with a GL texture (without a
   // GPU, Mesa's JIT rasteriser alone took 55 MB and most of the waiting game's CPU).
@@ -59,6 +58,8 @@ bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
     return false;
   }
   videoReady_ = true;
+  // Without controller support the keyboard and mouse still play.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (const char* driver = SDL_GetCurrentVideoDriver(); InvisibleDriverNotAskedFor(driver)) {
     error_ = std::string("no display to show it on (SDL offers only its invisible \"") + driver +
              "\" video driver; is DISPLAY or WAYLAND_DISPLAY set?)";
@@ -79,11 +80,13 @@ bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
   }
   window_.reset(SDL_CreateWindow(
       title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale, kHeight * scale,
-      SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI));
+      SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
+          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
   if (!window_) {
     error_ = SDL_GetError();
     return false;
   }
+  zoom_ = scale;
   presenter_.Attach(window_.get(), kWidth, kHeight);
   // Without a hit test the window simply cannot be dragged; the game goes on.
   SDL_SetWindowHitTest(window_.get(), &SdlHost::HitTest, this);
@@ -136,6 +139,19 @@ void SdlHost::Repaint(const uint8_t* pixels, int width, int height, const uint32
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait + 0.5));
     lastPacedMs_ = NowMs();
   }
+}
+
+void SdlHost::SetIcon(const uint32_t* pixels, int width, int height) {
+  if (!window_ || width <= 0 || height <= 0) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint32_t*>(pixels), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) return;  // the desktop's default icon stays
+  SDL_SetWindowIcon(window_.get(), icon);
+  SDL_FreeSurface(icon);
+}
+
+bool SdlHost::Fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlHost::Minimise() {
@@ -200,16 +216,29 @@ void SdlHost::StopSound() {
 
 bool SdlHost::SoundPlaying() { return audioReady_ && voice_ >= 0 && Mix_Playing(voice_) != 0; }
 
-bool SdlHost::Fullscreen() const {
-  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-}
-
 void SdlHost::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_.get(), Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   Present();
 }
 
+void SdlHost::StepZoom(int step) {
+  if (Fullscreen()) return;  // fullscreen fills the screen whatever the zoom
+  SDL_Rect usable{0, 0, kWidth, kHeight};
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0)
+    usable = {0, 0, kWidth * zoom_, kHeight * zoom_};
+  const int zoom = SteppedZoom(zoom_, step, usable.w, usable.h);
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  zoomChanged_ = true;
+  SDL_SetWindowSize(window_.get(), kWidth * zoom_, kHeight * zoom_);
+  SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
+  Present();
+}
+
 void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
+  if (gamepad_.Handle(event, events)) return;
   switch (event.type) {
     case SDL_QUIT:  // the window manager's close, or SIGINT/SIGTERM through SDL
       events.CloseRequested();
@@ -221,6 +250,17 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
           (event.key.keysym.mod & KMOD_ALT)) {
         if (!event.key.repeat) ToggleFullscreen();
         break;
+      }
+      // Alt with Plus or Minus zooms the window; like Alt+Enter, the game never sees them.
+      if (event.key.keysym.mod & KMOD_ALT) {
+        const SDL_Keycode sym = event.key.keysym.sym;
+        const int step = sym == SDLK_PLUS || sym == SDLK_EQUALS || sym == SDLK_KP_PLUS ? 1
+                         : sym == SDLK_MINUS || sym == SDLK_KP_MINUS                   ? -1
+                                                                                       : 0;
+        if (step != 0) {
+          StepZoom(step);
+          break;
+        }
       }
       const int key = VirtualKeyFor(event.key.keysym);
       if (key != 0) events.FormKeyDown(key);  // automatic repeats count as presses

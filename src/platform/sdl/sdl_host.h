@@ -8,6 +8,7 @@
 
 #include "platform/host.h"
 #include "platform/sdl/fade_out.h"
+#include "platform/sdl/gamepad.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sound_chunks.h"
 #include "platform/sdl/window_presenter.h"
@@ -17,8 +18,8 @@ namespace kv {
 class WindowEvents;
 
 struct SdlHostOptions {
-  int scale = 0;                           // 0: the largest that fits comfortably
-  std::filesystem::path gameFolder = ".";  // whose machine facts bind the best-players file
+  int scale = 0;  // 0: the largest that fits comfortably
+  bool fullscreen = false;
 };
 
 // The real window: a borderless 640 x 400 picture zoomed by an integer factor, the keyboard
@@ -34,6 +35,11 @@ class SdlHost : public Host {
   // Error() when no window can be had, also when there is no display to show one on.
   bool Open(const char* title, const SdlHostOptions& options);
   const std::string& Error() const { return error_; }
+  // The window's picture for the desktop: pixels 0xAARRGGBB, rows top to bottom.
+  void SetIcon(const uint32_t* pixels, int width, int height);
+  // The zoom of the windowed picture, and whether the player changed it during the run.
+  int Zoom() const { return zoom_; }
+  bool ZoomChanged() const { return zoomChanged_; }
   // What the player should know about how the window was opened (a zoom that did not fit), or
   // empty.
   const std::string& Notice() const { return notice_; }
@@ -54,7 +60,9 @@ class SdlHost : public Host {
   void StartSound(int id, bool loop) override;
   void StopSound() override;
   bool SoundPlaying() override;
-  SystemFacts GetSystemFacts() override { return ReadLinuxSystemFacts(gameFolder_); }
+  SystemFacts GetSystemFacts(const std::filesystem::path& folder) override {
+    return ReadLinuxSystemFacts(folder);
+  }
 
  private:
   // The one voice plays on one channel at a time; the others hold the fading tails of the
@@ -64,6 +72,7 @@ class SdlHost : public Host {
   static SDL_HitTestResult HitTest(SDL_Window* window, const SDL_Point* point, void* data);
   void HandleEvent(const SDL_Event& event, WindowEvents& events);
   void ToggleFullscreen();
+  void StepZoom(int step);
   void Present();
   double NowMs() const;
 
@@ -82,7 +91,9 @@ class SdlHost : public Host {
   double lastPacedMs_ = -1e9;
   std::string error_;
   std::string notice_;
-  std::filesystem::path gameFolder_ = ".";
+  int zoom_ = 1;
+  bool zoomChanged_ = false;
+  Gamepad gamepad_;
 };
 
 }  // namespace kv

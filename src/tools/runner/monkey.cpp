@@ -18,7 +18,6 @@ constexpr int kFramePeriodMs = 55;
 struct Instance {
   Instance(const std::filesystem::path& folder, uint32_t clockSeed) {
     host.SetClockSeed(clockSeed);
-    host.SetGameFolder(folder);
     host.SetKeepVisible(false);
     form = std::make_unique<TKVForm>(host, folder);
     form->Machine().sound.log = &log;

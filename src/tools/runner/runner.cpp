@@ -96,8 +96,6 @@ RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
   RunResult result;
   HeadlessHost host;
   host.SetClockSeed(options.seed);
-  // The best-players file is bound to the folder the game runs from.
-  host.SetGameFolder(options.gameFolder);
   SoundLog log;
   auto form = std::make_unique<TKVForm>(host, options.gameFolder);
   form->Machine().sound.log = &log;
