@@ -1,7 +1,5 @@
 // The game in a web page: the page's host around the one main window of the game. Closing the
 // game (the close zone or Exit) leaves the page waiting for a key that starts it again.
-#include <emscripten.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -18,7 +16,7 @@ constexpr const char* kGameFolder = "/game";
 constexpr const char* kSavedFile = "/saved/one.cfg";
 
 // What the page's tests and its status line read: the state of the game after each event.
-void PublishStatus(kv::TKVForm& form, const kv::WebHost& host, int run) {
+void PublishStatus(kv::TKVForm& form, kv::WebHost& host, int run) {
   const kv::GameContext& game = form.Game();
   char json[320];
   std::snprintf(json, sizeof json,
@@ -29,12 +27,7 @@ void PublishStatus(kv::TKVForm& form, const kv::WebHost& host, int run) {
                 game.Paused ? "true" : "false", game.MenuSelection, game.ChosenLevel,
                 game.progress.Level, game.sound.SoundEnabled ? "true" : "false", game.FrameTicks,
                 host.RepaintCount());
-  EM_ASM(
-      {
-        Module.kvStatus = JSON.parse(UTF8ToString($0));
-        if (Module.kvStatus.repaints > 0 && !Module.kvTitleMs) Module.kvTitleMs = performance.now();
-      },
-      json);
+  host.PublishStatus(json);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ int kv_web_fact_text(int which, char* buffer, int size);
 int kv_web_cores();
 void kv_web_set_phase(const char* phase);
 void kv_web_frame_cost(double milliseconds);
+void kv_web_publish_status(const char* json);
 }
 
 namespace kv {
@@ -282,6 +283,8 @@ void WebHost::Repaint(const uint8_t* pixels, int width, int height, const uint32
     sleptMs_ += emscripten_get_now() - start;
   }
 }
+
+void WebHost::PublishStatus(const char* json) { kv_web_publish_status(json); }
 
 void WebHost::Minimise() {
   // A page cannot hide itself: the button does what minimising does to a game in play.

@@ -32,6 +32,8 @@ class WebHost : public Host {
   // Called after every event and frame the loop has handled: the page's status for its tests.
   void SetStatusReporter(std::function<void()> reporter) { reporter_ = std::move(reporter); }
   int RepaintCount() const { return repaints_; }
+  // Shows the page a JSON text of the game's state (Module.kvStatus).
+  void PublishStatus(const char* json);
 
   void Repaint(const uint8_t* pixels, int width, int height, const uint32_t* palette,
                bool paced) override;

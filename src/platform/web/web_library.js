@@ -248,6 +248,11 @@ mergeInto(LibraryManager.library, {
     document.body.dataset.phase = UTF8ToString(phase);
   },
 
+  kv_web_publish_status: function(json) {
+    Module.kvStatus = JSON.parse(UTF8ToString(json));
+    if (Module.kvStatus.repaints > 0 && !Module.kvTitleMs) Module.kvTitleMs = performance.now();
+  },
+
   kv_web_frame_cost: function(milliseconds) {
     var costs = Module.kvFrameCosts;
     costs.push(milliseconds);
