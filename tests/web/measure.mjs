@@ -32,17 +32,23 @@ try {
     await holdUntil(page, 'ArrowRight', `s.chosenLevel === ${level}`);
   await page.keyboard.press('Enter');
   await waitStatus(page, 's.gameState === 0 && s.level === 9');
-  await page.evaluate(() => { Module.kvFrameCosts.length = 0; });
-  // Walk about: each arrow held for a second, round and round.
-  const arrows = ['ArrowRight', 'ArrowDown', 'ArrowLeft', 'ArrowUp'];
+  await page.evaluate(() => {
+    Module.kvFrameCosts.length = 0;
+    Module.kvFrameStates.length = 0;
+  });
+  // Walk about: a step one way and back, then a pause, over and over.
+  const arrows = ['ArrowRight', 'ArrowLeft', 'ArrowDown', 'ArrowUp'];
   const end = Date.now() + seconds * 1000;
   for (let i = 0; Date.now() < end; ++i) {
     await page.keyboard.down(arrows[i % 4]);
-    await page.waitForTimeout(1000);
+    await page.waitForTimeout(120);
     await page.keyboard.up(arrows[i % 4]);
+    await page.waitForTimeout(400);
   }
   const status = await waitStatus(page, 'true');
-  const costs = await page.evaluate(() => Module.kvFrameCosts.slice());
+  // Play frames only: a fall or the clock may end the game before the time is up.
+  const costs = await page.evaluate(
+      () => Module.kvFrameCosts.filter((_, i) => Module.kvFrameStates[i] === 0));
   costs.sort((a, b) => a - b);
   const at = q => costs[Math.min(costs.length - 1, Math.floor(q * costs.length))];
   const mean = costs.reduce((a, b) => a + b, 0) / costs.length;

@@ -67,7 +67,8 @@ mergeInto(LibraryManager.library, {
     });
     Module.kvToggleFullscreen = function() { _kv_web_toggle_fullscreen(); };
     Module.kvStatus = Module.kvStatus || {};
-    Module.kvFrameCosts = [];
+    Module.kvFrameCosts = [];   // each frame's own work in ms, waits left out
+    Module.kvFrameStates = [];  // the game's state when each began
     Module.kvFlushes = 0;
   },
 
@@ -255,7 +256,12 @@ mergeInto(LibraryManager.library, {
 
   kv_web_frame_cost: function(milliseconds) {
     var costs = Module.kvFrameCosts;
+    var states = Module.kvFrameStates;
     costs.push(milliseconds);
-    if (costs.length > 2000) costs.splice(0, costs.length - 2000);
+    states.push(Module.kvStatus ? Module.kvStatus.gameState : -2);
+    if (costs.length > 4000) {
+      costs.splice(0, costs.length - 4000);
+      states.splice(0, states.length - 4000);
+    }
   },
 });
