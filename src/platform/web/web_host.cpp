@@ -65,8 +65,10 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
   host->Queue(
       {type == EMSCRIPTEN_EVENT_KEYDOWN ? WebHost::EventKind::KeyDown : WebHost::EventKind::KeyUp,
        key, 0});
-  // The page must not scroll on arrows and Space; the browser's own shortcuts stay its own.
-  return e->ctrlKey || e->metaKey ? EM_FALSE : EM_TRUE;
+  // The page must not scroll on arrows and Space; the browser's own shortcuts (with Ctrl or
+  // Meta, and the function keys: reload, fullscreen, the developer tools) stay its own.
+  const bool functionKey = key >= 112 && key <= 123;
+  return e->ctrlKey || e->metaKey || functionKey ? EM_FALSE : EM_TRUE;
 }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
