@@ -32,7 +32,7 @@ void BenchGame::OpenMenu() {
 
 void BenchGame::PlayLevel(int level) {
   form_->FormKeyDown(kKeySpace);
-  StartGameAt(Game(), level, /*homework=*/false);
+  StartGameAt(Game(), Machine(), level, /*homework=*/false);
   Game().keys.ClearKeys();
   form_->ThreadedTimer1Timer();  // the level intro, whole
   if (Game().GameState != kStatePlay) throw std::runtime_error("the level did not start");

@@ -2,7 +2,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/game_context.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "platform/headless_host.h"
 #include "shell/kv_form.h"
 
@@ -16,7 +17,8 @@ std::filesystem::path BenchGameFolder();
 class BenchGame {
  public:
   BenchGame();
-  GameContext& Game() { return form_->Game(); }
+  PlayState& Game() { return form_->Game(); }
+  Machinery& Machine() { return form_->Machine(); }
   TKVForm& Form() { return *form_; }
 
   // The first key press, then one more: the start page, then the main menu.

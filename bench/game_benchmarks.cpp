@@ -37,7 +37,7 @@ BENCHMARK(BM_ScreenMemcpy)->Name("memcpy_screen")->UseRealTime();
 // The loop every repaint runs before the picture reaches the display.
 void BM_PaletteConversion(benchmark::State& state) {
   BenchGame bench;
-  const Bitmap& picture = bench.Game().screen.ScreenBuffer;  // the title picture
+  const Bitmap& picture = bench.Machine().screen.ScreenBuffer;  // the title picture
   std::vector<uint32_t> converted(kScreenBytes);
   for (auto _ : state) {
     ConvertThroughPalette(picture.Pixels(), kScreenBytes, kPalette.data(), 0xFF000000u,
@@ -53,10 +53,11 @@ BENCHMARK(BM_PaletteConversion)->Name("palette_conversion")->UseRealTime();
 void BM_PlayFrame(benchmark::State& state) {
   BenchGame bench;
   bench.PlayLevel(kBusiestLevel);
-  GameContext& game = bench.Game();
+  PlayState& game = bench.Game();
+  Machinery& machine = bench.Machine();
   for (auto _ : state) {
     if (TicksLeft(game) < 40) game.LevelTicks = 0;
-    RunFrame(game);
+    RunFrame(game, machine);
     if (game.GameState != kStatePlay) {
       state.SkipWithError("play ended during the measurement");
       break;
@@ -70,11 +71,12 @@ BENCHMARK(BM_PlayFrame)->Name("play_frame_level9")->UseRealTime();
 void BM_MenuCrackLevel(benchmark::State& state) {
   BenchGame bench;
   bench.OpenMenu();
-  GameContext& game = bench.Game();
+  PlayState& game = bench.Game();
+  Machinery& machine = bench.Machine();
   game.MenuSelection = kMenuCrackLevel;
   game.ChosenLevel = kBusiestLevel;
   for (auto _ : state) {
-    RunFrame(game);
+    RunFrame(game, machine);
     if (game.GameState != kStateMenu) {
       state.SkipWithError("the menu was left during the measurement");
       break;
@@ -87,15 +89,16 @@ BENCHMARK(BM_MenuCrackLevel)->Name("menu_frame_crack_level")->UseRealTime();
 void BM_LevelIntro(benchmark::State& state) {
   BenchGame bench;
   bench.PlayLevel(kBusiestLevel);
-  GameContext& game = bench.Game();
-  const int64_t before = game.screen.Repaints;
+  PlayState& game = bench.Game();
+  Machinery& machine = bench.Machine();
+  const int64_t before = machine.screen.Repaints;
   for (auto _ : state) {
     game.GameState = kStateLevelIntro;
     game.IntroOffset = 0;
-    RunFrame(game);
+    RunFrame(game, machine);
   }
   state.counters["pictures"] = benchmark::Counter(
-      static_cast<double>(game.screen.Repaints - before), benchmark::Counter::kAvgIterations);
+      static_cast<double>(machine.screen.Repaints - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LevelIntro)->Name("level_intro")->UseRealTime();
 
@@ -103,7 +106,7 @@ BENCHMARK(BM_LevelIntro)->Name("level_intro")->UseRealTime();
 void BM_Dissolve(benchmark::State& state) {
   BenchGame bench;
   bench.OpenMenu();
-  Screen& screen = bench.Game().screen;
+  Screen& screen = bench.Machine().screen;
   for (auto _ : state) DissolveToScreen(screen);
 }
 BENCHMARK(BM_Dissolve)->Name("dissolve")->UseRealTime();
@@ -112,11 +115,12 @@ BENCHMARK(BM_Dissolve)->Name("dissolve")->UseRealTime();
 void BM_PauseFrame(benchmark::State& state) {
   BenchGame bench;
   bench.PlayLevel(kBusiestLevel);
-  GameContext& game = bench.Game();
+  PlayState& game = bench.Game();
+  Machinery& machine = bench.Machine();
   game.keys.SetKeyDown(kKeyP);
-  RunFrame(game);
+  RunFrame(game, machine);
   for (auto _ : state) {
-    RunFrame(game);
+    RunFrame(game, machine);
     if (!game.Paused) {
       state.SkipWithError("the pause ended during the measurement");
       break;

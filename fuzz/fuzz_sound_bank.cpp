@@ -13,15 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kv::HeadlessHost host;
   kv::SoundBank bank;
   bank.host = &host;
-  bank.SoundEnabled = 1;
   kv::LoadSoundBank(bank, folder.Path());
   for (int id = 0; id < kv::kSoundSlots; ++id) {
-    kv::PlayEffect(bank, id);
+    kv::PlayEffect(bank, /*enabled=*/1, id);
     host.AdvanceMs(55);
-    kv::PlayIfIdle(bank, id);
+    kv::PlayIfIdle(bank, /*enabled=*/1, id);
     host.AdvanceMs(60000);
-    kv::PlayIfIdle(bank, id);
-    kv::PlayLooped(bank, id);
+    kv::PlayIfIdle(bank, /*enabled=*/1, id);
+    kv::PlayLooped(bank, /*enabled=*/1, id);
     host.AdvanceMs(55);
     kv::StopSound(bank);
   }

@@ -1,8 +1,9 @@
 #include "game/cell_rules.h"
 
-#include "core/game_context.h"
 #include "game/cell_codes.h"
+#include "game/machinery.h"
 #include "game/play_sounds.h"
+#include "game/play_state.h"
 
 namespace kv {
 
@@ -16,7 +17,7 @@ constexpr int kRingOffsets[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1},
 bool IsOpen(int32_t floor) { return floor == kHole || floor == kKeyGap; }
 
 // Stops any move on the spot and hands the player to a new motion state.
-void StartMotion(GameContext& game, int32_t motion) {
+void StartMotion(PlayState& game, int32_t motion) {
   Player& player = game.player;
   player.ToCol = player.FromCol;
   player.ToRow = player.FromRow;
@@ -24,15 +25,15 @@ void StartMotion(GameContext& game, int32_t motion) {
   player.Direction = kNoDirection;
 }
 
-void Collapse(GameContext& game) {
+void Collapse(PlayState& game, Machinery& machine) {
   Player& player = game.player;
-  PlayEffect(game.sound, kSoundCollapse);
+  PlayEffect(machine.sound, game.SoundEnabled, kSoundCollapse);
   player.ToCol = player.FromCol;
   player.ToRow = player.FromRow;
   game.grid.FloorLayer.At(player.FromCol, player.FromRow) = kHole;
 }
 
-void StartRaftRide(GameContext& game) {
+void StartRaftRide(PlayState& game) {
   Player& player = game.player;
   player.Motion = kRafting;
   game.grid.FloorLayer.At(player.FromCol, player.FromRow) = kHole;
@@ -41,7 +42,7 @@ void StartRaftRide(GameContext& game) {
 
 }  // namespace
 
-void RaftAdvance(GameContext& game) {
+void RaftAdvance(PlayState& game) {
   Player& player = game.player;
   Layer& floor = game.grid.FloorLayer;
   player.ToCol = player.FromCol + ColumnStep(player.Direction);
@@ -55,7 +56,7 @@ void RaftAdvance(GameContext& game) {
   floor.At(player.FromCol, player.FromRow) = kRaft;
 }
 
-void RotateRing(GameContext& game, int column, int row) {
+void RotateRing(PlayState& game, Machinery& machine, int column, int row) {
   Layer& floor = game.grid.FloorLayer;
   Layer& items = game.grid.ItemLayer;
   bool haveFreeSlot = false;
@@ -80,14 +81,14 @@ void RotateRing(GameContext& game, int column, int row) {
     freeCol = c;
     freeRow = r;
   }
-  PlayEffect(game.sound, kSoundRotate);
+  PlayEffect(machine.sound, game.SoundEnabled, kSoundRotate);
   if (haveFreeSlot) {
     floor.At(freeCol, freeRow) = keptFloor;
     items.At(freeCol, freeRow) = keptItem;
   }
 }
 
-void ChangeAhead(GameContext& game, int column, int row) {
+void ChangeAhead(PlayState& game, Machinery& machine, int column, int row) {
   const int32_t direction = game.player.LastDirection;
   if (direction == kNoDirection) return;
   const int c = column + ColumnStep(direction);
@@ -96,10 +97,10 @@ void ChangeAhead(GameContext& game, int column, int row) {
   int32_t& code = game.grid.FloorLayer.At(c, r);
   if (code == kExit) return;
   code = code + 1 > kKeyBridge ? kHole : code + 1;
-  PlayEffect(game.sound, kSoundChange);
+  PlayEffect(machine.sound, game.SoundEnabled, kSoundChange);
 }
 
-void ToggleKeyBridges(GameContext& game) {
+void ToggleKeyBridges(PlayState& game) {
   Layer& floor = game.grid.FloorLayer;
   for (int column = 1; column <= kGridSize; ++column) {
     for (int row = 1; row <= kGridSize; ++row) {
@@ -112,7 +113,7 @@ void ToggleKeyBridges(GameContext& game) {
   }
 }
 
-void ApplyArrivalRule(GameContext& game) {
+void ApplyArrivalRule(PlayState& game, Machinery& machine) {
   const Player& player = game.player;
   switch (game.grid.FloorLayer.At(player.FromCol, player.FromRow)) {
     case kHole:
@@ -123,16 +124,16 @@ void ApplyArrivalRule(GameContext& game) {
       StartRaftRide(game);
       break;
     case kRotator:
-      RotateRing(game, player.FromCol, player.FromRow);
+      RotateRing(game, machine, player.FromCol, player.FromRow);
       break;
     case kChanger:
-      ChangeAhead(game, player.FromCol, player.FromRow);
+      ChangeAhead(game, machine, player.FromCol, player.FromRow);
       break;
     case kTeleporter:
       StartMotion(game, kTeleporting);
       break;
     case kCrumblingFloor:
-      Collapse(game);
+      Collapse(game, machine);
       break;
     case kExit:
       StartMotion(game, kExiting);
@@ -142,7 +143,7 @@ void ApplyArrivalRule(GameContext& game) {
   }
 }
 
-void ApplyRestRule(GameContext& game) {
+void ApplyRestRule(PlayState& game, Machinery& machine) {
   const Player& player = game.player;
   const bool evenTick = game.FrameTicks % 2 == 0;
   switch (game.grid.FloorLayer.At(player.FromCol, player.FromRow)) {
@@ -151,16 +152,16 @@ void ApplyRestRule(GameContext& game) {
       StartMotion(game, kTeetering);
       break;
     case kRotator:
-      if (evenTick) RotateRing(game, player.FromCol, player.FromRow);
+      if (evenTick) RotateRing(game, machine, player.FromCol, player.FromRow);
       break;
     case kChanger:
-      if (evenTick) ChangeAhead(game, player.FromCol, player.FromRow);
+      if (evenTick) ChangeAhead(game, machine, player.FromCol, player.FromRow);
       break;
     case kTeleporter:
       StartMotion(game, kTeleporting);
       break;
     case kCrumblingFloor:
-      Collapse(game);
+      Collapse(game, machine);
       break;
     case kExit:
       StartMotion(game, kExiting);

@@ -2,23 +2,24 @@
 
 namespace kv {
 
-struct GameContext;
+struct Machinery;
+struct PlayState;
 
 // Moves the raft's target one cell on in the direction of travel while the cells ahead are
 // open (hole or key gap); otherwise the raft comes to rest on the cell it is on.
-void RaftAdvance(GameContext& game);
+void RaftAdvance(PlayState& game);
 // Turns the ring of neighbours of (column, row) one place: cells outside the grid and later
 // neighbours that hold a bubble stay where they are.
-void RotateRing(GameContext& game, int column, int row);
+void RotateRing(PlayState& game, Machinery& machine, int column, int row);
 // The cell ahead of (column, row), in the direction the player came from, takes the next
 // floor code (0 after 10); an exit or a cell outside the grid is left alone.
-void ChangeAhead(GameContext& game, int column, int row);
+void ChangeAhead(PlayState& game, Machinery& machine, int column, int row);
 // Every key gap becomes a key bridge and every key bridge a key gap.
-void ToggleKeyBridges(GameContext& game);
+void ToggleKeyBridges(PlayState& game);
 
 // What the floor the player has just arrived on does.
-void ApplyArrivalRule(GameContext& game);
+void ApplyArrivalRule(PlayState& game, Machinery& machine);
 // What the floor the player stands on does, once per tick at rest.
-void ApplyRestRule(GameContext& game);
+void ApplyRestRule(PlayState& game, Machinery& machine);
 
 }  // namespace kv

@@ -2,48 +2,49 @@
 
 #include <algorithm>
 
-#include "core/game_context.h"
 #include "game/cell_codes.h"
 #include "game/cell_rules.h"
 #include "game/level_clock.h"
 #include "game/levels.h"
+#include "game/machinery.h"
 #include "game/play_sounds.h"
+#include "game/play_state.h"
 #include "game/playfield.h"
 #include "game/status_panel.h"
 #include "graphics/dissolve.h"
 
 namespace kv {
 
-void CollectItem(GameContext& game) {
+void CollectItem(PlayState& game, Machinery& machine) {
   GameProgress& progress = game.progress;
   int32_t& item = game.grid.ItemLayer.At(game.player.ToCol, game.player.ToRow);
   switch (item) {
     case kHeart:
-      PlayEffect(game.sound, kSoundHeart);
+      PlayEffect(machine.sound, game.SoundEnabled, kSoundHeart);
       progress.Lives = std::min(progress.Lives + 1, 10);
       progress.Score += 1031;
       break;
     case kKey:
-      PlayEffect(game.sound, kSoundKey);
+      PlayEffect(machine.sound, game.SoundEnabled, kSoundKey);
       ToggleKeyBridges(game);
       progress.Score += 1001;
       break;
     case kClock:
-      PlayEffect(game.sound, kSoundClock);
+      PlayEffect(machine.sound, game.SoundEnabled, kSoundClock);
       progress.Score += 7 * (TicksLeft(game) * 100 / TicksAllowed(game));
       game.LevelTicks = 0;
       break;
     case kBubble:
-      PlayEffect(game.sound, kSoundBubble);
+      PlayEffect(machine.sound, game.SoundEnabled, kSoundBubble);
       progress.Bubbles = std::min(progress.Bubbles + 1, 9);
       progress.Score += progress.Level * 1111;
       break;
     case kTreasureA:
-      PlayEffect(game.sound, kSoundTreasureA);
+      PlayEffect(machine.sound, game.SoundEnabled, kSoundTreasureA);
       progress.Score += 513;
       break;
     case kTreasureB:
-      PlayEffect(game.sound, kSoundTreasureB);
+      PlayEffect(machine.sound, game.SoundEnabled, kSoundTreasureB);
       progress.Score += 617;
       break;
     default:
@@ -55,7 +56,7 @@ void CollectItem(GameContext& game) {
   }
 }
 
-void LoseLife(GameContext& game) {
+void LoseLife(PlayState& game, Machinery& machine) {
   GameProgress& progress = game.progress;
   progress.Lives -= 1;
   if (progress.Lives < 0) {
@@ -65,16 +66,16 @@ void LoseLife(GameContext& game) {
   progress.Score = progress.CheckpointScore;
   progress.Level = static_cast<int32_t>(progress.CheckpointLevel);
   StartLevel(game);
-  DrawStatusPanel(game);
+  DrawStatusPanel(game, machine);
   {
-    ComposeOffScreen offScreen(game.screen);
-    DrawPlayfield(game);
-    DrawStatusPanel(game);
+    ComposeOffScreen offScreen(machine.screen);
+    DrawPlayfield(game, machine);
+    DrawStatusPanel(game, machine);
   }
-  DissolveToScreen(game.screen);
+  DissolveToScreen(machine.screen);
 }
 
-void CompleteLevel(GameContext& game) {
+void CompleteLevel(PlayState& game) {
   GameProgress& progress = game.progress;
   progress.Score += progress.Level * 113;
   progress.Score += 7 * (TicksLeft(game) * 89 / TicksAllowed(game));
@@ -97,7 +98,7 @@ void CompleteLevel(GameContext& game) {
   player.LastDirection = kNoDirection;
 }
 
-void TimeOut(GameContext& game) {
+void TimeOut(PlayState& game) {
   Layer& floor = game.grid.FloorLayer;
   Layer& items = game.grid.ItemLayer;
   const Player& player = game.player;

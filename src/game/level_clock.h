@@ -2,18 +2,19 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/game_context.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 
 namespace kv {
 
 // The level's allowance in ticks.
-inline int32_t TicksAllowed(const GameContext& game) { return game.grid.TimeLimit * 20; }
+inline int32_t TicksAllowed(const PlayState& game) { return game.grid.TimeLimit * 20; }
 // The ticks left on the level clock, never below 0.
-inline int32_t TicksLeft(const GameContext& game) {
+inline int32_t TicksLeft(const PlayState& game) {
   return std::max(TicksAllowed(game) - game.LevelTicks, 0);
 }
 // The time the panel shows, in clock units; below 0 once the time is out.
-inline int32_t ClockUnitsLeft(const GameContext& game) {
+inline int32_t ClockUnitsLeft(const PlayState& game) {
   return game.grid.TimeLimit - game.LevelTicks / 20;
 }
 

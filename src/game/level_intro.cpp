@@ -3,10 +3,11 @@
 #include <array>
 #include <cstring>
 
-#include "core/game_context.h"
 #include "game/cell_codes.h"
 #include "game/decimal_text.h"
+#include "game/machinery.h"
 #include "game/play_sounds.h"
+#include "game/play_state.h"
 #include "game/playfield.h"
 #include "game/status_panel.h"
 
@@ -24,20 +25,21 @@ void SetMazeDrawMode(AssetCatalogue& assets, uint16_t mode) {
     sheet->DrawMode = mode;
 }
 
-void DrawIntroFrame(GameContext& game) {
-  AssetCatalogue& assets = game.assets;
-  Bitmap& target = *game.screen.DrawTarget;
+void DrawIntroFrame(PlayState& game, Machinery& machine) {
+  AssetCatalogue& assets = machine.assets;
+  Bitmap& target = *machine.screen.DrawTarget;
   DrawSprite(assets.field9, 1, target, assets.field9.OffsetX, assets.field9.OffsetY);
-  for (int index = 1; index <= kStarCount; ++index) MoveStar(game, index);
+  for (int index = 1; index <= kStarCount; ++index) MoveStar(game, machine, index);
 
   game.TileFrames[kPlainFloor] = game.outgoing.FloorStyle + 1;
   SetMazeDrawMode(assets, kDrawDithered);
-  DrawGrid(game, game.IntroOffset, game.outgoing.FloorLayer, game.outgoing.ItemLayer);
+  DrawGrid(game, machine, game.IntroOffset, game.outgoing.FloorLayer, game.outgoing.ItemLayer);
   game.TileFrames[kPlainFloor] = game.grid.FloorStyle + 1;
   SetMazeDrawMode(assets, kDrawNormal);
-  DrawGrid(game, game.IntroOffset - kSlideDistance, game.grid.FloorLayer, game.grid.ItemLayer);
+  DrawGrid(game, machine, game.IntroOffset - kSlideDistance, game.grid.FloorLayer,
+           game.grid.ItemLayer);
 
-  DrawStatusPanel(game);
+  DrawStatusPanel(game, machine);
   ShadeBox(target, 220, 175, 200, 50);
   FrameBox(target, 220, 175, 200, 50, 3);
   // "Level " and the number, composed on the stack.
@@ -53,13 +55,13 @@ void DrawIntroFrame(GameContext& game) {
   DrawSprite(assets.frUp3, 1, target, assets.frUp3.OffsetX, assets.frUp3.OffsetY);
   DrawSprite(assets.frLf2, 1, target, assets.frLf2.OffsetX, assets.frLf2.OffsetY);
   DrawSprite(assets.frRt2, 1, target, assets.frRt2.OffsetX, assets.frRt2.OffsetY);
-  RepaintDrawTarget(game.screen, /*paced=*/true);
+  RepaintDrawTarget(machine.screen, /*paced=*/true);
 }
 
 }  // namespace
 
-void LevelIntro(GameContext& game) {
-  PlayEffect(game.sound, kSoundLevelIntro);
+void LevelIntro(PlayState& game, Machinery& machine) {
+  PlayEffect(machine.sound, game.SoundEnabled, kSoundLevelIntro);
   while (game.GameState != kStatePlay) {
     game.IntroOffset += kSlideStep;
     // At or past the full distance, so that no starting offset can run the slide forever.
@@ -68,7 +70,7 @@ void LevelIntro(GameContext& game) {
       game.GameState = kStatePlay;
       game.LevelTicks = 0;
     } else {
-      DrawIntroFrame(game);
+      DrawIntroFrame(game, machine);
     }
   }
 }

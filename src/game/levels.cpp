@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "core/game_context.h"
 #include "game/cell_codes.h"
 #include "game/level_table.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 
 namespace kv {
 
-void LoadLevel(GameContext& game) {
+void LoadLevel(PlayState& game) {
   LevelGrid& grid = game.grid;
   grid.LevelCount = kLevelCount;
   int32_t& level = game.progress.Level;
@@ -34,7 +35,7 @@ void LoadLevel(GameContext& game) {
   game.LevelTicks = 0;
 }
 
-void StartLevel(GameContext& game) {
+void StartLevel(PlayState& game) {
   GameProgress& progress = game.progress;
   progress.CheckpointScore = progress.Score;
   progress.CheckpointLevel = progress.Level;
@@ -57,7 +58,7 @@ void StartLevel(GameContext& game) {
   player.Motion = kAppearing;
 }
 
-void SaveOutgoingLevel(GameContext& game) {
+void SaveOutgoingLevel(PlayState& game) {
   game.GameState = kStateLevelIntro;
   game.IntroOffset = 0;
   game.outgoing.FloorStyle = game.grid.FloorStyle;

@@ -2,15 +2,16 @@
 
 namespace kv {
 
-struct GameContext;
+struct Machinery;
+struct PlayState;
 
 // Copies the level GameProgress.Level names (brought into 1..11 first) from the built-in table
 // into the LevelGrid, finds its start cell and starts its clock from 0.
-void LoadLevel(GameContext& game);
+void LoadLevel(PlayState& game);
 // Prepares the current level for play: checkpoint, load, homework's missing bubbles, the
 // level's plain-floor tile, and the player appearing on the start cell.
-void StartLevel(GameContext& game);
+void StartLevel(PlayState& game);
 // Enters the level intro and keeps the maze being left for it to slide away.
-void SaveOutgoingLevel(GameContext& game);
+void SaveOutgoingLevel(PlayState& game);
 
 }  // namespace kv

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "core/game_context.h"
 #include "game/cell_codes.h"
 #include "game/cell_rules.h"
 #include "game/items.h"
+#include "game/machinery.h"
 #include "game/play_sounds.h"
+#include "game/play_state.h"
 #include "game/playfield.h"
 
 namespace kv {
@@ -46,35 +47,35 @@ void SetDirectionFromTarget(Player& player) {
   if (player.Direction == kNoDirection) player.Motion = kIdle;
 }
 
-void DrawFigure(GameContext& game) {
-  PlacePlayerSprite(game);
-  DrawPlayer(game, game.player.Frame, game.player.ScreenX, game.player.ScreenY);
+void DrawFigure(PlayState& game, Machinery& machine) {
+  PlacePlayerSprite(game, machine);
+  DrawPlayer(game, machine, game.player.Frame, game.player.ScreenX, game.player.ScreenY);
 }
 
-void Rafting(GameContext& game) {
+void Rafting(PlayState& game, Machinery& machine) {
   Player& player = game.player;
-  if (player.Step == 1) PlayIfIdle(game.sound, kSoundRaftRide);
+  if (player.Step == 1) PlayIfIdle(machine.sound, game.SoundEnabled, kSoundRaftRide);
   if (player.Step == 0) {
     RaftAdvance(game);
     if (player.Motion != kRafting) {
-      PlayEffect(game.sound, kSoundRaftRest);
+      PlayEffect(machine.sound, game.SoundEnabled, kSoundRaftRest);
       // Redrawn so that the raft shows on the cell where it came to rest.
-      DrawPlayfield(game);
+      DrawPlayfield(game, machine);
       return;
     }
   }
   player.Step += 1;
-  PlacePlayerSprite(game);
+  PlacePlayerSprite(game, machine);
   player.ScreenY -= 4;
   // Eight ticks of 4 pixels across and 2 up or down carry raft and figure one cell.
   const int32_t across = ColumnStep(player.Direction) + RowStep(player.Direction);
   const int32_t down = RowStep(player.Direction) - ColumnStep(player.Direction);
   player.ScreenX += 4 * player.Step * across;
   player.ScreenY += 2 * player.Step * down;
-  const SpriteSheet& tiles = game.assets.brk09;
-  DrawSprite(tiles, 11 + player.Step % 4, *game.screen.DrawTarget, player.ScreenX + tiles.OffsetX,
-             player.ScreenY + tiles.OffsetY);
-  DrawPlayer(game, game.random.Next(100) == 99 ? 2 : 1, player.ScreenX, player.ScreenY);
+  const SpriteSheet& tiles = machine.assets.brk09;
+  DrawSprite(tiles, 11 + player.Step % 4, *machine.screen.DrawTarget,
+             player.ScreenX + tiles.OffsetX, player.ScreenY + tiles.OffsetY);
+  DrawPlayer(game, machine, game.random.Next(100) == 99 ? 2 : 1, player.ScreenX, player.ScreenY);
   if (player.Step == kRaftTicks) {
     player.Step = 0;
     player.FromCol = player.ToCol;
@@ -82,9 +83,9 @@ void Rafting(GameContext& game) {
   }
 }
 
-void Appearing(GameContext& game) {
+void Appearing(PlayState& game, Machinery& machine) {
   Player& player = game.player;
-  if (player.Step == 1) PlayEffect(game.sound, kSoundAppear);
+  if (player.Step == 1) PlayEffect(machine.sound, game.SoundEnabled, kSoundAppear);
   player.Step += 1;
   if (player.Step > 2) {
     player.Step = 0;
@@ -92,13 +93,13 @@ void Appearing(GameContext& game) {
     player.Motion = kIdle;
   } else {
     player.Frame = 5 - player.Step;
-    DrawFigure(game);
+    DrawFigure(game, machine);
   }
 }
 
-void Teleporting(GameContext& game) {
+void Teleporting(PlayState& game, Machinery& machine) {
   Player& player = game.player;
-  if (player.Step == 1) PlayEffect(game.sound, kSoundVanish);
+  if (player.Step == 1) PlayEffect(machine.sound, game.SoundEnabled, kSoundVanish);
   player.Step += 1;
   if (player.Step > 2) {
     // Any cell with floor to stand on, the exit excepted; every level has some.
@@ -118,16 +119,16 @@ void Teleporting(GameContext& game) {
     player.LastDirection = kNoDirection;
   } else {
     player.Frame = player.Step + 2;
-    DrawFigure(game);
+    DrawFigure(game, machine);
   }
 }
 
-void Teetering(GameContext& game) {
+void Teetering(PlayState& game, Machinery& machine) {
   Player& player = game.player;
-  if (player.Step % 2 == 0) PlayEffect(game.sound, kSoundTeeter);
+  if (player.Step % 2 == 0) PlayEffect(machine.sound, game.SoundEnabled, kSoundTeeter);
   player.Step += 1;
   player.Frame = player.Step % 3 + 14;
-  DrawFigure(game);
+  DrawFigure(game, machine);
   if (player.Step > 6) {
     player.Step = 0;
     player.Frame = 1;
@@ -135,57 +136,58 @@ void Teetering(GameContext& game) {
   }
 }
 
-void Falling(GameContext& game) {
+void Falling(PlayState& game, Machinery& machine) {
   Player& player = game.player;
-  if (player.Step == 1) PlayEffect(game.sound, kSoundFall);
+  if (player.Step == 1) PlayEffect(machine.sound, game.SoundEnabled, kSoundFall);
   player.Step += 1;
   if (player.Step > 15) {
-    LoseLife(game);
+    LoseLife(game, machine);
     return;
   }
   player.Frame = 33;
-  PlacePlayerSprite(game);
+  PlacePlayerSprite(game, machine);
   {
     // A faint trail a little above the figure.
-    ScopedDrawMode trail(game.assets.cbw, kDrawDithered);
-    DrawPlayer(game, 33, player.ScreenX, player.ScreenY + 16 * (player.Step - 1) * player.Step);
+    ScopedDrawMode trail(machine.assets.cbw, kDrawDithered);
+    DrawPlayer(game, machine, 33, player.ScreenX,
+               player.ScreenY + 16 * (player.Step - 1) * player.Step);
   }
-  DrawPlayer(game, 33, player.ScreenX, player.ScreenY + 16 * player.Step * player.Step);
+  DrawPlayer(game, machine, 33, player.ScreenX, player.ScreenY + 16 * player.Step * player.Step);
   // The maze drawn again over the figure, which drops behind the floor.
-  DrawGrid(game, 0, game.grid.FloorLayer, game.grid.ItemLayer);
+  DrawGrid(game, machine, 0, game.grid.FloorLayer, game.grid.ItemLayer);
 }
 
-void Exiting(GameContext& game) {
+void Exiting(PlayState& game, Machinery& machine) {
   Player& player = game.player;
-  if (player.Step == 1) PlayEffect(game.sound, kSoundVanish);
+  if (player.Step == 1) PlayEffect(machine.sound, game.SoundEnabled, kSoundVanish);
   player.Step += 1;
   if (player.Step <= 2) {
     player.Frame = player.Step + 2;
-    DrawFigure(game);
+    DrawFigure(game, machine);
   } else {
     CompleteLevel(game);
   }
 }
 
-void RunMotionHandler(GameContext& game) {
+void RunMotionHandler(PlayState& game, Machinery& machine) {
   switch (game.player.Motion) {
     case kRafting:
-      Rafting(game);
+      Rafting(game, machine);
       break;
     case kAppearing:
-      Appearing(game);
+      Appearing(game, machine);
       break;
     case kTeleporting:
-      Teleporting(game);
+      Teleporting(game, machine);
       break;
     case kTeetering:
-      Teetering(game);
+      Teetering(game, machine);
       break;
     case kFalling:
-      Falling(game);
+      Falling(game, machine);
       break;
     case kExiting:
-      Exiting(game);
+      Exiting(game, machine);
       break;
     default:
       break;
@@ -199,7 +201,7 @@ bool ArrivalHoldsPlayer(int32_t motion) {
 
 // Reads the keys for a move of stride cells. A walk toward the edge is held at the edge; a
 // jump that would land outside is not made. Either way no move results.
-void ReadMoveKeys(GameContext& game, int stride) {
+void ReadMoveKeys(PlayState& game, int stride) {
   Player& player = game.player;
   const bool jump = stride > 1;
   const int32_t direction = PressedDirection(game.keys);
@@ -219,7 +221,7 @@ void ReadMoveKeys(GameContext& game, int stride) {
 
 }  // namespace
 
-void ReadWalkKeys(GameContext& game) {
+void ReadWalkKeys(PlayState& game) {
   Player& player = game.player;
   player.Motion =
       game.grid.FloorLayer.At(player.FromCol, player.FromRow) == kJumpPad ? kJumping : kWalking;
@@ -230,14 +232,14 @@ void ReadWalkKeys(GameContext& game) {
   ReadMoveKeys(game, 1);
 }
 
-void ReadJumpKeys(GameContext& game) { ReadMoveKeys(game, 2); }
+void ReadJumpKeys(PlayState& game) { ReadMoveKeys(game, 2); }
 
-void GameStep(GameContext& game) {
+void GameStep(PlayState& game, Machinery& machine) {
   Player& player = game.player;
-  CollectItem(game);
+  CollectItem(game, machine);
 
   if (player.Motion >= kRafting) {
-    RunMotionHandler(game);
+    RunMotionHandler(game, machine);
     if (player.Motion >= kRafting) return;
   }
 
@@ -252,7 +254,7 @@ void GameStep(GameContext& game) {
       player.FromRow = player.ToRow;
       player.Motion = kIdle;
       player.LastDirection = player.Direction;
-      ApplyArrivalRule(game);
+      ApplyArrivalRule(game, machine);
       if (!ArrivalHoldsPlayer(player.Motion)) {
         ReadWalkKeys(game);
         if (player.Direction != kNoDirection) player.Step = 1;  // a held key walks on
@@ -263,12 +265,12 @@ void GameStep(GameContext& game) {
       player.Frame = kJumpFrames[player.Direction - 1][player.Step - 1];
     else if (player.Motion == kWalking)
       player.Frame = kWalkFrames[player.Direction - 1][player.Step - 1];
-    DrawFigure(game);
+    DrawFigure(game, machine);
   } else {
     player.Frame = game.random.Next(100) == 0 ? 2 : 1;
     player.Step = 0;
-    ApplyRestRule(game);
-    DrawFigure(game);
+    ApplyRestRule(game, machine);
+    DrawFigure(game, machine);
   }
 }
 

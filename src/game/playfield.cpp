@@ -1,8 +1,9 @@
 #include "game/playfield.h"
 
-#include "core/game_context.h"
 #include "game/cell_codes.h"
+#include "game/machinery.h"
 #include "game/play_sounds.h"
+#include "game/play_state.h"
 
 namespace kv {
 
@@ -23,9 +24,9 @@ void RestartStar(Star& star, Random& random) {
   }
 }
 
-void DrawItem(GameContext& game, int column, int row, int offset, int32_t item) {
-  AssetCatalogue& assets = game.assets;
-  Bitmap& target = *game.screen.DrawTarget;
+void DrawItem(PlayState& game, Machinery& machine, int column, int row, int offset, int32_t item) {
+  AssetCatalogue& assets = machine.assets;
+  Bitmap& target = *machine.screen.DrawTarget;
   const int hx = assets.heart.OffsetX;
   const int hy = assets.heart.OffsetY;
   const int x = 32 * (column + row);
@@ -64,14 +65,14 @@ void DrawItem(GameContext& game, int column, int row, int offset, int32_t item) 
 
 }  // namespace
 
-void DrawPlayfield(GameContext& game) {
-  const SpriteSheet& backdrop = game.assets.field9;
-  DrawSprite(backdrop, 1, *game.screen.DrawTarget, backdrop.OffsetX, backdrop.OffsetY);
-  for (int index = 1; index <= kStarCount; ++index) MoveStar(game, index);
-  DrawGrid(game, 0, game.grid.FloorLayer, game.grid.ItemLayer);
+void DrawPlayfield(PlayState& game, Machinery& machine) {
+  const SpriteSheet& backdrop = machine.assets.field9;
+  DrawSprite(backdrop, 1, *machine.screen.DrawTarget, backdrop.OffsetX, backdrop.OffsetY);
+  for (int index = 1; index <= kStarCount; ++index) MoveStar(game, machine, index);
+  DrawGrid(game, machine, 0, game.grid.FloorLayer, game.grid.ItemLayer);
 }
 
-void MoveStar(GameContext& game, int index) {
+void MoveStar(PlayState& game, Machinery& machine, int index) {
   Star& star = game.stars[index - 1];
   if (game.GameState == kStateLevelIntro) {
     star.Y += star.Speed / 5;
@@ -81,20 +82,21 @@ void MoveStar(GameContext& game, int index) {
   }
   if (star.Y >= 400 || star.X > 640) RestartStar(star, game.random);
   if (star.X <= 0 || star.Y <= 0) return;
-  Bitmap& target = *game.screen.DrawTarget;
+  Bitmap& target = *machine.screen.DrawTarget;
   // Only the dark blues of the sky take a star.
   const uint8_t sky = GetPixel(target, star.X, star.Y);
   if (sky >= 112 && sky <= 117)
     PutPixel(target, star.X, star.Y, static_cast<uint8_t>(star.ColourBase + star.Speed / 2));
 }
 
-void DrawGrid(GameContext& game, int offset, const Layer& floor, const Layer& items) {
+void DrawGrid(PlayState& game, Machinery& machine, int offset, const Layer& floor,
+              const Layer& items) {
   Player& player = game.player;
   player.Sink = 0;
   // Heading for or standing on dark floor puts out the other dark floor tiles.
   const bool darkRoom =
       game.GameState == kStatePlay && floor.At(player.ToCol, player.ToRow) == kDarkFloor;
-  Bitmap& target = *game.screen.DrawTarget;
+  Bitmap& target = *machine.screen.DrawTarget;
   for (int column = kGridSize; column >= 1; --column) {
     for (int row = 1; row <= kGridSize; ++row) {
       const int32_t code = floor.At(column, row);
@@ -111,26 +113,26 @@ void DrawGrid(GameContext& game, int offset, const Layer& floor, const Layer& it
         int dy = 0;
         if (offset == 0 && code == kCrumblingFloor && game.random.Next(20) == 0) dy = 1;
         if (code == kKeyBridge) dy = -2;
-        DrawSprite(game.assets.brk09, frame, target, 32 * (column + row) - 64,
+        DrawSprite(machine.assets.brk09, frame, target, 32 * (column + row) - 64,
                    16 * (row - column) + 202 + offset + dy);
       }
-      DrawItem(game, column, row, offset, item);
+      DrawItem(game, machine, column, row, offset, item);
     }
   }
 }
 
-void PlacePlayerSprite(GameContext& game) {
+void PlacePlayerSprite(PlayState& game, Machinery& machine) {
   Player& player = game.player;
-  const SpriteSheet& figure = game.assets.cbw;
+  const SpriteSheet& figure = machine.assets.cbw;
   player.ScreenX = 32 * (player.FromCol + player.FromRow) - figure.OffsetX - 109;
   player.ScreenY = 16 * (player.FromRow - player.FromCol) - figure.OffsetY + 134;
 }
 
-void DrawPlayer(GameContext& game, int frame, int x, int y) {
+void DrawPlayer(PlayState& game, Machinery& machine, int frame, int x, int y) {
   const Player& player = game.player;
   y += player.Sink;
   if (player.Motion == kJumping) {
-    if (player.Step == 1) PlayEffect(game.sound, kSoundJump);
+    if (player.Step == 1) PlayEffect(machine.sound, game.SoundEnabled, kSoundJump);
     // The arc of a jump over its four steps.
     switch (player.Step) {
       case 1:
@@ -148,14 +150,14 @@ void DrawPlayer(GameContext& game, int frame, int x, int y) {
   if (frame >= 5 && frame <= 12) {
     // Every tick of walking offers one of three footsteps.
     if (game.random.Next(2) == 0)
-      PlayIfIdle(game.sound, kSoundFootstep);
+      PlayIfIdle(machine.sound, game.SoundEnabled, kSoundFootstep);
     else if (game.random.Next(2) == 0)
-      PlayIfIdle(game.sound, kSoundChange);
+      PlayIfIdle(machine.sound, game.SoundEnabled, kSoundChange);
     else
-      PlayIfIdle(game.sound, kSoundRotate);
+      PlayIfIdle(machine.sound, game.SoundEnabled, kSoundRotate);
   }
-  const AssetCatalogue& assets = game.assets;
-  Bitmap& target = *game.screen.DrawTarget;
+  const AssetCatalogue& assets = machine.assets;
+  Bitmap& target = *machine.screen.DrawTarget;
   DrawSprite(assets.sh, frame, target, x + assets.sh.OffsetX - 1, y + assets.sh.OffsetY);
   DrawSprite(assets.cbw, frame, target, x + assets.cbw.OffsetX - 1, y + assets.cbw.OffsetY);
 }

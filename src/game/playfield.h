@@ -2,20 +2,22 @@
 
 namespace kv {
 
-struct GameContext;
+struct Machinery;
+struct PlayState;
 class Layer;
 
 // The play picture behind the figure: backdrop, stars and the current maze.
-void DrawPlayfield(GameContext& game);
+void DrawPlayfield(PlayState& game, Machinery& machine);
 // Advances star index (1..100) by one tick and draws it where it shows on the dark sky only.
-void MoveStar(GameContext& game, int index);
+void MoveStar(PlayState& game, Machinery& machine, int index);
 // Draws a maze from the given layers as a diamond of tiles with their items, shifted down by
 // offset pixels. Sets the player's Sink while a jump pad under the player is pressed.
-void DrawGrid(GameContext& game, int offset, const Layer& floor, const Layer& items);
+void DrawGrid(PlayState& game, Machinery& machine, int offset, const Layer& floor,
+              const Layer& items);
 // The figure's screen anchor for the cell the player stands on.
-void PlacePlayerSprite(GameContext& game);
+void PlacePlayerSprite(PlayState& game, Machinery& machine);
 // Draws the figure's shadow and the figure, lifted while jumping; plays the jump and
 // footstep sounds.
-void DrawPlayer(GameContext& game, int frame, int x, int y);
+void DrawPlayer(PlayState& game, Machinery& machine, int frame, int x, int y);
 
 }  // namespace kv

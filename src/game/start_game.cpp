@@ -1,7 +1,8 @@
 #include "game/start_game.h"
 
-#include "core/game_context.h"
 #include "game/levels.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "game/playfield.h"
 #include "graphics/dissolve.h"
 
@@ -13,14 +14,14 @@ constexpr int32_t kCrackLevelItem = 2;
 
 }  // namespace
 
-void StartGame(GameContext& game) {
+void StartGame(PlayState& game, Machinery& machine) {
   if (game.MenuSelection == kCrackLevelItem)
-    StartGameAt(game, game.ChosenLevel, /*homework=*/true);
+    StartGameAt(game, machine, game.ChosenLevel, /*homework=*/true);
   else
-    StartGameAt(game, 1, /*homework=*/false);
+    StartGameAt(game, machine, 1, /*homework=*/false);
 }
 
-void StartGameAt(GameContext& game, int32_t firstLevel, bool homework) {
+void StartGameAt(PlayState& game, Machinery& machine, int32_t firstLevel, bool homework) {
   // An empty maze is what the first intro slides away.
   game.grid.FloorLayer.Fill(0);
   game.grid.ItemLayer.Fill(0);
@@ -41,15 +42,15 @@ void StartGameAt(GameContext& game, int32_t firstLevel, bool homework) {
   player.Motion = kAppearing;
   player.LastDirection = 0;
   {
-    ComposeOffScreen offScreen(game.screen);
-    Bitmap& target = *game.screen.DrawTarget;
-    const AssetCatalogue& assets = game.assets;
+    ComposeOffScreen offScreen(machine.screen);
+    Bitmap& target = *machine.screen.DrawTarget;
+    const AssetCatalogue& assets = machine.assets;
     DrawSprite(assets.field9, 1, target, assets.field9.OffsetX, assets.field9.OffsetY);
-    for (int index = 1; index <= kStarCount; ++index) MoveStar(game, index);
+    for (int index = 1; index <= kStarCount; ++index) MoveStar(game, machine, index);
     DrawSprite(assets.fm6, 1, target, assets.fm6.OffsetX, assets.fm6.OffsetY);
   }
-  DissolveToScreen(game.screen);
-  StopSound(game.sound);
+  DissolveToScreen(machine.screen);
+  StopSound(machine.sound);
 }
 
 }  // namespace kv

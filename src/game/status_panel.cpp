@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
-#include "core/game_context.h"
 #include "game/decimal_text.h"
 #include "game/items.h"
 #include "game/level_clock.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "game/player.h"
 
 namespace kv {
 
 namespace {
 
-void DrawClock(GameContext& game, int32_t shownTime, Bitmap& target) {
-  AssetCatalogue& assets = game.assets;
+void DrawClock(PlayState& game, Machinery& machine, int32_t shownTime, Bitmap& target) {
+  AssetCatalogue& assets = machine.assets;
   const int32_t width = TicksLeft(game) * 57 / TicksAllowed(game);
   const DecimalText time(shownTime);
   // The bar shrinks from the left; below 10 pixels it blinks red, and at 0 one column stays.
@@ -28,10 +29,10 @@ void DrawClock(GameContext& game, int32_t shownTime, Bitmap& target) {
 
 }  // namespace
 
-void DrawStatusPanel(GameContext& game) {
-  AssetCatalogue& assets = game.assets;
+void DrawStatusPanel(PlayState& game, Machinery& machine) {
+  AssetCatalogue& assets = machine.assets;
   GameProgress& progress = game.progress;
-  Bitmap& target = *game.screen.DrawTarget;
+  Bitmap& target = *machine.screen.DrawTarget;
   game.PanelTicks = game.PanelTicks + 1 > 65535 ? 0 : game.PanelTicks + 1;
 
   if (progress.Homework) {
@@ -54,7 +55,7 @@ void DrawStatusPanel(GameContext& game) {
     TimeOut(game);
     shownTime = 0;
   }
-  DrawClock(game, shownTime, target);
+  DrawClock(game, machine, shownTime, target);
 
   progress.Lives = std::clamp(progress.Lives, 0, 10);
   // The hearts blink while the player falls.

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/game_context.h"
 #include "game/decimal_text.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "graphics/dissolve.h"
 #include "persist/best_players_file.h"
 #include "screens/menu.h"
@@ -20,22 +21,22 @@ constexpr uint8_t kLineColour = 8;
 int TextY(int rank) { return 30 * rank + 65; }
 
 // The first three places have colours of their own.
-BitmapFont& RowFont(GameContext& game, int rank) {
+BitmapFont& RowFont(AssetCatalogue& assets, int rank) {
   switch (rank) {
     case 1:
-      return game.assets.fnt6SYB;
+      return assets.fnt6SYB;
     case 2:
-      return game.assets.fnt6SCB;
+      return assets.fnt6SCB;
     case 3:
-      return game.assets.fnt6SRB;
+      return assets.fnt6SRB;
     default:
-      return game.assets.fnt6SWB;
+      return assets.fnt6SWB;
   }
 }
 
-void DrawShadowCentred(GameContext& game, int centreX, int y, std::string_view text,
+void DrawShadowCentred(AssetCatalogue& assets, int centreX, int y, std::string_view text,
                        Bitmap& target) {
-  BitmapFont& font = game.assets.fnt6SWB;
+  BitmapFont& font = assets.fnt6SWB;
   ScopedDrawMode shadow(font.Glyphs, kDrawShadow);
   DrawTextCentred(font, centreX, y, text, target);
 }
@@ -64,48 +65,48 @@ BestPlayersRow::BestPlayersRow(int rank, const BestPlayerSlot& slot) {
   std::copy(score.begin(), score.end(), chars_.end() - static_cast<std::ptrdiff_t>(score.size()));
 }
 
-void ShowBestPlayers(GameContext& game) {
+void ShowBestPlayers(PlayState& game, Machinery& machine) {
   game.GameState = kStateBestPlayers;
-  Bitmap& page = game.screen.EffectBuffer;
-  DrawPageTitle(game, page, "Best Players");
+  Bitmap& page = machine.screen.EffectBuffer;
+  DrawPageTitle(machine.assets, page, "Best Players");
   for (int rank = 1; rank <= 9; ++rank) {
     const BestPlayerSlot& slot = game.bestPlayers.Slot(rank);
     const BestPlayersRow row(rank, slot);
     DrawRowMarks(rank, slot.Score, page);
-    DrawShadowCentred(game, 324, TextY(rank) + 2, row.View(), page);
-    DrawTextCentred(RowFont(game, rank), 320, TextY(rank), row.View(), page);
+    DrawShadowCentred(machine.assets, 324, TextY(rank) + 2, row.View(), page);
+    DrawTextCentred(RowFont(machine.assets, rank), 320, TextY(rank), row.View(), page);
   }
   for (int rank = 1; rank <= 9; ++rank) {
     const DecimalText level(game.bestPlayers.Slot(rank).Level);
-    DrawShadowCentred(game, 594, TextY(rank) + 2, level.View(), page);
-    DrawTextCentred(RowFont(game, rank), 590, TextY(rank), level.View(), page);
+    DrawShadowCentred(machine.assets, 594, TextY(rank) + 2, level.View(), page);
+    DrawTextCentred(RowFont(machine.assets, rank), 590, TextY(rank), level.View(), page);
   }
-  DissolveToScreen(game.screen);
+  DissolveToScreen(machine.screen);
   game.keys.ClearKeys();
 }
 
-void BestPlayersFrame(GameContext& game) {
+void BestPlayersFrame(PlayState& game, Machinery& machine) {
   const int rank = game.NewEntryRank;
   if (rank >= 1 && rank <= 9) {
     // Every 8 frames the row switches between its own colour and a half-darkened version.
     const bool dimmed = (game.FrameTicks / 8) % 2 == 1;
     const BestPlayerSlot& slot = game.bestPlayers.Slot(rank);
-    Bitmap& target = *game.screen.DrawTarget;
+    Bitmap& target = *machine.screen.DrawTarget;
     const BestPlayersRow row(rank, slot);
     const DecimalText level(slot.Level);
     for (const auto& [centreX, text] :
          {std::pair<int, std::string_view>{320, row.View()}, {590, level.View()}}) {
       if (dimmed)
-        DrawShadowCentred(game, centreX, TextY(rank), text, target);
+        DrawShadowCentred(machine.assets, centreX, TextY(rank), text, target);
       else
-        DrawTextCentred(RowFont(game, rank), centreX, TextY(rank), text, target);
+        DrawTextCentred(RowFont(machine.assets, rank), centreX, TextY(rank), text, target);
     }
   }
   if (game.keys.AnyKeyDown()) {
     game.GameState = kStateMenu;
     // After a name entry the menu's music has to start again; from the menu it still plays.
-    if (game.NewEntryRank != 0) PlayLooped(game.sound, 20);
-    ShowMenu(game);
+    if (game.NewEntryRank != 0) PlayLooped(machine.sound, game.SoundEnabled, 20);
+    ShowMenu(game, machine);
     game.keys.ClearKeys();
   }
 }

@@ -6,7 +6,8 @@
 
 namespace kv {
 
-struct GameContext;
+struct Machinery;
+struct PlayState;
 
 // A visible row of the table: the rank digit, a space, the name in 15 places, a space and the
 // score right-aligned in the last 12 places (its last 12 digits). Always 30 characters, built
@@ -21,8 +22,8 @@ class BestPlayersRow {
 };
 
 // Enters the table of the nine best results: composed off-screen and dissolved in.
-void ShowBestPlayers(GameContext& game);
+void ShowBestPlayers(PlayState& game, Machinery& machine);
 // Blinks the entry just added, if any; any key returns to the menu.
-void BestPlayersFrame(GameContext& game);
+void BestPlayersFrame(PlayState& game, Machinery& machine);
 
 }  // namespace kv

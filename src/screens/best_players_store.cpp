@@ -1,20 +1,21 @@
 #include "screens/best_players_store.h"
 
-#include "core/game_context.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "persist/best_players_file.h"
 #include "persist/sort_best_players.h"
 #include "platform/host.h"
 
 namespace kv {
 
-void LoadBestPlayers(GameContext& game) {
-  LoadBestPlayers(game.bestPlayers, game.sound.SoundEnabled, game.ChosenLevel, game.GameFolder,
-                  game.random, game.host->GetSystemFacts());
+void LoadBestPlayers(PlayState& game, Machinery& machine) {
+  LoadBestPlayers(game.bestPlayers, game.SoundEnabled, game.ChosenLevel, machine.GameFolder,
+                  game.random, machine.host->GetSystemFacts());
 }
 
-int SortBestPlayers(GameContext& game) {
-  return SortBestPlayers(game.bestPlayers, game.sound.SoundEnabled, game.ChosenLevel,
-                         game.GameFolder, game.random, game.host->GetSystemFacts());
+int SortBestPlayers(PlayState& game, Machinery& machine) {
+  return SortBestPlayers(game.bestPlayers, game.SoundEnabled, game.ChosenLevel, machine.GameFolder,
+                         game.random, machine.host->GetSystemFacts());
 }
 
 }  // namespace kv

@@ -2,14 +2,15 @@
 
 namespace kv {
 
-struct GameContext;
+struct Machinery;
+struct PlayState;
 
 // The best-players file as the game uses it: the game's table, its sound switch and chosen start
 // level, its folder and generator, and the facts of the machine it runs on.
 
 // Reads the file at program start (defaults when missing or foreign), then sorts and saves.
-void LoadBestPlayers(GameContext& game);
+void LoadBestPlayers(PlayState& game, Machinery& machine);
 // Sorts the table and saves the file; returns the final slot of the entry that was in slot 10.
-int SortBestPlayers(GameContext& game);
+int SortBestPlayers(PlayState& game, Machinery& machine);
 
 }  // namespace kv

@@ -3,9 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "core/game_context.h"
 #include "game/decimal_text.h"
 #include "game/levels.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "game/playfield.h"
 #include "game/start_game.h"
 #include "graphics/dissolve.h"
@@ -36,8 +37,8 @@ constexpr std::array<MenuEntry, 6> kMenuItems = {{
 
 const MenuEntry& Entry(int item) { return kMenuItems[item - 1]; }
 
-std::string_view ItemText(const GameContext& game, int item) {
-  if (item == kMenuSound) return game.sound.SoundEnabled != 0 ? "Sound on" : "Sound off";
+std::string_view ItemText(const PlayState& game, int item) {
+  if (item == kMenuSound) return game.SoundEnabled != 0 ? "Sound on" : "Sound off";
   return Entry(item).text;
 }
 
@@ -63,8 +64,8 @@ bool InItemBand(int item, int x, int y) {
 }
 
 // The figure in the lower left, with its shadow; now and then it blinks.
-void DrawCornerFigure(GameContext& game, Bitmap& target) {
-  SpriteSheet& figure = game.assets.cbw;
+void DrawCornerFigure(PlayState& game, Machinery& machine, Bitmap& target) {
+  SpriteSheet& figure = machine.assets.cbw;
   {
     ScopedDrawMode shadow(figure, kDrawShadow);
     DrawSprite(figure, 1, target, -28, 303);
@@ -72,25 +73,25 @@ void DrawCornerFigure(GameContext& game, Bitmap& target) {
   DrawSprite(figure, game.random.Next(100) == 0 ? 2 : 1, target, -34, 300);
 }
 
-void DrawMenuBackground(GameContext& game, Bitmap& target) {
-  const SpriteSheet& backdrop = game.assets.menuBG7;
+void DrawMenuBackground(PlayState& game, Machinery& machine, Bitmap& target) {
+  const SpriteSheet& backdrop = machine.assets.menuBG7;
   DrawSprite(backdrop, 1, target, backdrop.OffsetX, backdrop.OffsetY);
-  DrawCornerFigure(game, target);
+  DrawCornerFigure(game, machine, target);
 }
 
 // The highlighted item: its text in the large font with a shadow, and its own decoration
 // beside it, placed from the item sprites' offsets, the shadow as a separate pass.
-void DrawHighlightedItem(GameContext& game, int item, Bitmap& target) {
+void DrawHighlightedItem(PlayState& game, Machinery& machine, int item, Bitmap& target) {
   const MenuEntry& entry = Entry(item);
-  BitmapFont& font = game.assets.fnt6MWB;
+  BitmapFont& font = machine.assets.fnt6MWB;
   {
     ScopedDrawMode shadow(font.Glyphs, kDrawShadow);
     DrawTextCentred(font, entry.x + 6, entry.y - 2, ItemText(game, item), target);
   }
   DrawTextCentred(font, entry.x, entry.y - 5, ItemText(game, item), target);
-  SpriteSheet& decoration = game.assets.cbxxx;
-  const int x = game.assets.heart.OffsetX - 380 + font.LastX;
-  const int y = game.assets.heart.OffsetY + entry.y - 234;
+  SpriteSheet& decoration = machine.assets.cbxxx;
+  const int x = machine.assets.heart.OffsetX - 380 + font.LastX;
+  const int y = machine.assets.heart.OffsetY + entry.y - 234;
   auto frame = [&] { return game.random.Next(100) == 0 ? 2 * item + 2 : 2 * item + 1; };
   {
     ScopedDrawMode shadow(decoration, kDrawShadow);
@@ -101,7 +102,7 @@ void DrawHighlightedItem(GameContext& game, int item, Bitmap& target) {
 
 // Crack Level: Left and Right choose the level, whose number stands after the item's text, and
 // the chosen level, loaded as a homework level, is shown at a third of its size.
-void DrawCrackLevel(GameContext& game, Bitmap& target) {
+void DrawCrackLevel(PlayState& game, Machinery& machine, Bitmap& target) {
   KeyTable& keys = game.keys;
   if (keys.IsKeyDown(kKeyLeft)) {
     --game.ChosenLevel;
@@ -116,7 +117,7 @@ void DrawCrackLevel(GameContext& game, Bitmap& target) {
   keys.SetKeyUp(kKeyRight);
   keys.SetKeyUp(kKeyLeft);
 
-  BitmapFont& font = game.assets.fnt6MWB;
+  BitmapFont& font = machine.assets.fnt6MWB;
   const int right = font.LastX + font.LastWidth;
   const int y = Entry(kMenuCrackLevel).y;
   const DecimalText number(game.ChosenLevel);
@@ -131,18 +132,18 @@ void DrawCrackLevel(GameContext& game, Bitmap& target) {
   LoadLevel(game);
   StartLevel(game);
   {
-    ComposeOffScreen offScreen(game.screen);
-    Bitmap& picture = *game.screen.DrawTarget;
-    const SpriteSheet& field = game.assets.field9;
+    ComposeOffScreen offScreen(machine.screen);
+    Bitmap& picture = *machine.screen.DrawTarget;
+    const SpriteSheet& field = machine.assets.field9;
     DrawSprite(field, 1, picture, field.OffsetX, field.OffsetY);
-    DrawGrid(game, 0, game.grid.FloorLayer, game.grid.ItemLayer);
+    DrawGrid(game, machine, 0, game.grid.FloorLayer, game.grid.ItemLayer);
     DrawText(font, 20, 20, game.grid.LevelName, picture);
   }
   game.progress.Homework = true;
 
   // One pixel in three each way, unfiltered: 214 x 134 from (400, 175).
-  const Bitmap& full = game.screen.EffectBuffer;
-  Bitmap& screen = game.screen.ScreenBuffer;
+  const Bitmap& full = machine.screen.EffectBuffer;
+  Bitmap& screen = machine.screen.ScreenBuffer;
   for (int sy = 0; sy < kScreenHeight; sy += 3) {
     const uint8_t* from = full.Row(sy);
     uint8_t* to = screen.Row(175 + sy / 3) + 400;
@@ -150,32 +151,32 @@ void DrawCrackLevel(GameContext& game, Bitmap& target) {
   }
 }
 
-void ActivateItem(GameContext& game) {
+void ActivateItem(PlayState& game, Machinery& machine) {
   switch (game.MenuSelection) {
     case kMenuStory:
-      ShowStory(game);
+      ShowStory(game, machine);
       break;
     case kMenuWinners:
-      ShowBestPlayers(game);
+      ShowBestPlayers(game, machine);
       break;
     case kMenuSound:
       // The switch is saved with the table at once.
-      if (game.sound.SoundEnabled != 0) {
-        game.sound.SoundEnabled = 0;
-        StopSound(game.sound);
+      if (game.SoundEnabled != 0) {
+        game.SoundEnabled = 0;
+        StopSound(machine.sound);
       } else {
-        game.sound.SoundEnabled = 1;
-        PlayLooped(game.sound, 20);
+        game.SoundEnabled = 1;
+        PlayLooped(machine.sound, game.SoundEnabled, 20);
       }
-      SortBestPlayers(game);
+      SortBestPlayers(game, machine);
       break;
     case kMenuExit:
-      SortBestPlayers(game);
-      game.host->Terminate();
+      SortBestPlayers(game, machine);
+      machine.host->Terminate();
       break;
     case kMenuStart:
     case kMenuCrackLevel:
-      StartGame(game);
+      StartGame(game, machine);
       break;
     default:
       break;
@@ -184,19 +185,19 @@ void ActivateItem(GameContext& game) {
 
 }  // namespace
 
-void ShowMenu(GameContext& game) {
+void ShowMenu(PlayState& game, Machinery& machine) {
   game.NewEntryRank = 0;
   game.GameState = kStateMenu;
-  Bitmap& page = game.screen.EffectBuffer;
-  DrawMenuBackground(game, page);
+  Bitmap& page = machine.screen.EffectBuffer;
+  DrawMenuBackground(game, machine, page);
   for (int item = kMenuStart; item <= kMenuExit; ++item)
-    DrawTextCentred(ItemFont(game.assets, Entry(item).fontCode), Entry(item).x, Entry(item).y,
+    DrawTextCentred(ItemFont(machine.assets, Entry(item).fontCode), Entry(item).x, Entry(item).y,
                     ItemText(game, item), page);
-  DissolveToScreen(game.screen);
+  DissolveToScreen(machine.screen);
   game.keys.ClearKeys();
 }
 
-void MenuFrame(GameContext& game) {
+void MenuFrame(PlayState& game, Machinery& machine) {
   // The pointer selects only after it has moved since it last selected.
   for (int item = kMenuStart; item <= kMenuExit; ++item) {
     if (InItemBand(item, game.MouseX, game.MouseY)) {
@@ -206,24 +207,24 @@ void MenuFrame(GameContext& game) {
       break;
     }
   }
-  Bitmap& target = *game.screen.DrawTarget;
-  DrawMenuBackground(game, target);
+  Bitmap& target = *machine.screen.DrawTarget;
+  DrawMenuBackground(game, machine, target);
   if (game.MenuSelection < kMenuStart) game.MenuSelection = kMenuExit;
   if (game.MenuSelection > kMenuExit) game.MenuSelection = kMenuStart;
-  const SpriteSheet& keyHints = game.assets.keybrd2;
+  const SpriteSheet& keyHints = machine.assets.keybrd2;
   for (int item = kMenuStart; item <= kMenuExit; ++item) {
     const MenuEntry& entry = Entry(item);
     if (item != game.MenuSelection) {
-      DrawTextCentred(ItemFont(game.assets, entry.fontCode), entry.x, entry.y, ItemText(game, item),
-                      target);
+      DrawTextCentred(ItemFont(machine.assets, entry.fontCode), entry.x, entry.y,
+                      ItemText(game, item), target);
       continue;
     }
-    DrawHighlightedItem(game, item, target);
+    DrawHighlightedItem(game, machine, item, target);
     if (item != kMenuCrackLevel) {
       DrawSprite(keyHints, 1, target, keyHints.OffsetX, keyHints.OffsetY);
     } else {
       DrawSprite(keyHints, 2, target, keyHints.OffsetX, keyHints.OffsetY);
-      DrawCrackLevel(game, target);
+      DrawCrackLevel(game, machine, target);
     }
   }
   KeyTable& keys = game.keys;
@@ -234,7 +235,7 @@ void MenuFrame(GameContext& game) {
   else if (keys.IsKeyDown(kKeyUp))
     --game.MenuSelection;
   else if (keys.IsKeyDown(kKeySpace) || keys.IsKeyDown(kKeyEnter))
-    ActivateItem(game);
+    ActivateItem(game, machine);
   if (keys.AnyKeyDown()) keys.ClearKeys();
 }
 

@@ -2,7 +2,8 @@
 
 namespace kv {
 
-struct GameContext;
+struct Machinery;
+struct PlayState;
 
 // Menu items, numbered as MenuSelection counts them.
 enum MenuItem : int {
@@ -16,9 +17,9 @@ enum MenuItem : int {
 
 // Enters the main menu: composed off-screen without a highlight, dissolved in. The highlight
 // stays on the item chosen last.
-void ShowMenu(GameContext& game);
+void ShowMenu(PlayState& game, Machinery& machine);
 // Redraws the menu with the highlighted item (and, on Crack Level, the chosen level and its
 // preview), follows the pointer and the keys, and carries out the chosen item.
-void MenuFrame(GameContext& game);
+void MenuFrame(PlayState& game, Machinery& machine);
 
 }  // namespace kv

@@ -3,8 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "core/game_context.h"
 #include "game/decimal_text.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "graphics/dissolve.h"
 #include "persist/best_players_file.h"
 #include "screens/best_players_screen.h"
@@ -40,9 +41,9 @@ class ResultLine {
 };
 
 // Everything but the input box, which the frame draws after the cursor.
-void ComposeNameEntry(GameContext& game, Bitmap& page) {
-  DrawPageTitle(game, page, "The Winner");
-  AssetCatalogue& assets = game.assets;
+void ComposeNameEntry(PlayState& game, Machinery& machine, Bitmap& page) {
+  DrawPageTitle(machine.assets, page, "The Winner");
+  AssetCatalogue& assets = machine.assets;
   const BestPlayerSlot& entry = game.bestPlayers.Slot(kBestPlayerSlots);
   DrawTextCentred(assets.fnt6SYB, 320, 120, "congratulation", page);
   DrawTextCentred(assets.fnt6SCB, 320, 140, "Your Result is", page);
@@ -62,27 +63,27 @@ void Append(std::string& name, char c) {
 
 }  // namespace
 
-bool ResultQualifies(const GameContext& game) {
+bool ResultQualifies(const PlayState& game) {
   return game.progress.CheckpointScore > game.bestPlayers.Slot(9).Score && !game.progress.Homework;
 }
 
-void ShowNameEntry(GameContext& game) {
-  PlayEffect(game.sound, 19);
+void ShowNameEntry(PlayState& game, Machinery& machine) {
+  PlayEffect(machine.sound, game.SoundEnabled, 19);
   game.GameState = kStateNameEntry;
   BestPlayerSlot& entry = game.bestPlayers.Slot(kBestPlayerSlots);
   entry.Score = game.progress.CheckpointScore;
   entry.Level = game.progress.CheckpointLevel;
-  ComposeNameEntry(game, game.screen.EffectBuffer);
-  DrawInputBox(game.screen.EffectBuffer);
-  DissolveToScreen(game.screen);
+  ComposeNameEntry(game, machine, machine.screen.EffectBuffer);
+  DrawInputBox(machine.screen.EffectBuffer);
+  DissolveToScreen(machine.screen);
   game.keys.ClearKeys();
 }
 
-void NameEntryFrame(GameContext& game) {
-  Bitmap& page = *game.screen.DrawTarget;
-  ComposeNameEntry(game, page);
+void NameEntryFrame(PlayState& game, Machinery& machine) {
+  Bitmap& page = *machine.screen.DrawTarget;
+  ComposeNameEntry(game, machine, page);
   if (game.LevelTicks % 2 == 0) {
-    const BitmapFont& font = game.assets.fnt6MWB;
+    const BitmapFont& font = machine.assets.fnt6MWB;
     FrameBox(page, font.LastX + font.LastWidth, 205, 3, 30, kBoxColour);
   }
   DrawInputBox(page);
@@ -97,9 +98,9 @@ void NameEntryFrame(GameContext& game) {
   if (keys.IsKeyDown(kKeySpace)) Append(name, ' ');
   if (keys.IsKeyDown(kKeyBackspace) && !name.empty()) name.pop_back();
   if (keys.IsKeyDown(kKeyEnter)) {
-    game.NewEntryRank = SortBestPlayers(game);
+    game.NewEntryRank = SortBestPlayers(game, machine);
     game.GameState = kStateBestPlayers;
-    ShowBestPlayers(game);
+    ShowBestPlayers(game, machine);
   }
   keys.ClearKeys();
 }

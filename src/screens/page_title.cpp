@@ -1,13 +1,13 @@
 #include "screens/page_title.h"
 
-#include "core/game_context.h"
+#include "graphics/asset_catalogue.h"
 
 namespace kv {
 
-void DrawPageTitle(GameContext& game, Bitmap& page, std::string_view title) {
-  const SpriteSheet& backdrop = game.assets.menuBA7;
+void DrawPageTitle(AssetCatalogue& assets, Bitmap& page, std::string_view title) {
+  const SpriteSheet& backdrop = assets.menuBA7;
   DrawSprite(backdrop, 1, page, backdrop.OffsetX, backdrop.OffsetY);
-  BitmapFont& font = game.assets.fnt6SWBB;
+  BitmapFont& font = assets.fnt6SWBB;
   {
     ScopedDrawMode shadow(font.Glyphs, kDrawShadow);
     DrawText(font, 131, 43, title, page);

@@ -3,11 +3,11 @@
 
 namespace kv {
 
-struct GameContext;
+struct AssetCatalogue;
 class Bitmap;
 
 // The backdrop of the story, best players and name entry pages with the page's title over it,
 // shadow first.
-void DrawPageTitle(GameContext& game, Bitmap& page, std::string_view title);
+void DrawPageTitle(AssetCatalogue& assets, Bitmap& page, std::string_view title);
 
 }  // namespace kv

@@ -3,7 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "core/game_context.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "graphics/dissolve.h"
 #include "screens/page_title.h"
 
@@ -29,15 +30,15 @@ constexpr std::array<std::string_view, 12> kStoryLines = {
 
 }  // namespace
 
-void ShowStory(GameContext& game) {
+void ShowStory(PlayState& game, Machinery& machine) {
   game.GameState = kStateStory;
-  Bitmap& page = game.screen.EffectBuffer;
-  DrawPageTitle(game, page, "Korvane");
-  BitmapFont& font = game.assets.fnt6SWB;
+  Bitmap& page = machine.screen.EffectBuffer;
+  DrawPageTitle(machine.assets, page, "Korvane");
+  BitmapFont& font = machine.assets.fnt6SWB;
   font.Glyphs.DrawMode = kDrawNormal;
   for (size_t line = 0; line < kStoryLines.size(); ++line)
     DrawText(font, 20, 100 + 20 * static_cast<int>(line), kStoryLines[line], page);
-  DissolveToScreen(game.screen);
+  DissolveToScreen(machine.screen);
   game.keys.ClearKeys();
 }
 

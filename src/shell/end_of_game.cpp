@@ -1,17 +1,18 @@
 #include "shell/end_of_game.h"
 
-#include "core/game_context.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "screens/menu.h"
 #include "screens/name_entry.h"
 
 namespace kv {
 
-void DecideEndOfGame(GameContext& game) {
+void DecideEndOfGame(PlayState& game, Machinery& machine) {
   if (ResultQualifies(game)) {
-    ShowNameEntry(game);
+    ShowNameEntry(game, machine);
   } else {
-    PlayLooped(game.sound, 20);
-    ShowMenu(game);
+    PlayLooped(machine.sound, game.SoundEnabled, 20);
+    ShowMenu(game, machine);
   }
 }
 

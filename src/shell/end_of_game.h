@@ -2,10 +2,11 @@
 
 namespace kv {
 
-struct GameContext;
+struct Machinery;
+struct PlayState;
 
 // The frame in which a game ends: a result good enough for the table leads to the name entry,
 // anything else back to the menu with its music.
-void DecideEndOfGame(GameContext& game);
+void DecideEndOfGame(PlayState& game, Machinery& machine);
 
 }  // namespace kv

@@ -1,22 +1,23 @@
 #include "shell/init_game.h"
 
-#include "core/game_context.h"
 #include "game/levels.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "graphics/dissolve.h"
 #include "screens/best_players_store.h"
 
 namespace kv {
 
-void InitialiseModules(GameContext& game) {
-  LoadSoundBank(game.sound, game.GameFolder);
-  LoadAssets(game.assets, game.GameFolder);
+void InitialiseModules(PlayState& game, Machinery& machine) {
+  LoadSoundBank(machine.sound, machine.GameFolder);
+  LoadAssets(machine.assets, machine.GameFolder);
   // Also brings back the sound switch and the chosen start level.
-  LoadBestPlayers(game);
-  InitDissolveOrder(game.screen, game.random);
+  LoadBestPlayers(game, machine);
+  InitDissolveOrder(machine.screen, game.random);
 }
 
-void InitGame(GameContext& game) {
-  PlayLooped(game.sound, 19);
+void InitGame(PlayState& game, Machinery& machine) {
+  PlayLooped(machine.sound, game.SoundEnabled, 19);
   game.MouseX = 0;
   game.MouseY = 0;
   game.MenuSelection = 1;

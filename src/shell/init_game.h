@@ -2,12 +2,13 @@
 
 namespace kv {
 
-struct GameContext;
+struct Machinery;
+struct PlayState;
 
 // Start-up before the window exists: sound bank, pictures and fonts, the best players, the
 // dissolve order. The generator is not seeded yet, so its draws here repeat in every run.
-void InitialiseModules(GameContext& game);
+void InitialiseModules(PlayState& game, Machinery& machine);
 // The game's initial set-up at window creation, after the generator has been seeded.
-void InitGame(GameContext& game);
+void InitGame(PlayState& game, Machinery& machine);
 
 }  // namespace kv

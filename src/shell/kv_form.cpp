@@ -24,27 +24,27 @@ bool FrontEndScreen(int32_t state) { return state >= kStateMenu && state <= kSta
 }  // namespace
 
 TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder) : host_(host) {
-  game_.GameFolder = gameFolder;
-  AttachHost(game_, &host_);
+  machine_.GameFolder = gameFolder;
+  AttachHost(machine_, &host_);
 }
 
 TKVForm::~TKVForm() { FormDestroy(); }
 
 void TKVForm::StartProgram() {
-  InitialiseModules(game_);
+  InitialiseModules(game_, machine_);
   FormCreate();
   FormShow();
-  RepaintDrawTarget(game_.screen);
+  RepaintDrawTarget(machine_.screen);
 }
 
 void TKVForm::FormCreate() {
   Running = false;
   game_.random.Seed(host_.ClockSeed());
-  LoadWindowPicture(game_.GameFolder, "DATA/Title.bg", game_.screen.ScreenBuffer);
-  LoadWindowPicture(game_.GameFolder, "DATA/Start.bg", game_.screen.EffectBuffer);
+  LoadWindowPicture(machine_.GameFolder, "DATA/Title.bg", machine_.screen.ScreenBuffer);
+  LoadWindowPicture(machine_.GameFolder, "DATA/Start.bg", machine_.screen.EffectBuffer);
   game_.keys.ClearKeys();
-  game_.screen.DrawTarget = &game_.screen.ScreenBuffer;
-  InitGame(game_);
+  machine_.screen.DrawTarget = &machine_.screen.ScreenBuffer;
+  InitGame(game_, machine_);
   MinimizePressed = false;
   ClosePressed = false;
 }
@@ -52,12 +52,12 @@ void TKVForm::FormCreate() {
 void TKVForm::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
-  ReleaseSoundBank(game_.sound);
-  ReleaseAssets(game_.assets);
+  ReleaseSoundBank(machine_.sound);
+  ReleaseAssets(machine_.assets);
 }
 
 void TKVForm::StartFrameLoop() {
-  ShowStartPage(game_);
+  ShowStartPage(game_, machine_);
   Running = true;
   timerEnabled_ = true;
 }
@@ -105,11 +105,11 @@ void TKVForm::ScreenMouseUp(int, int) {
 void TKVForm::ThreadedTimer1Timer() {
   if (!Running) return;
   Running = false;
-  RunFrame(game_);
+  RunFrame(game_, machine_);
   Running = true;
 }
 
-void TKVForm::AppDeactivate() { EnterPause(game_); }
+void TKVForm::AppDeactivate() { EnterPause(game_, machine_); }
 
 // A close from the window manager or a signal ends the program the way the close zone does,
 // so that a result typed during name entry is filed and saved rather than lost.
@@ -117,7 +117,7 @@ void TKVForm::CloseRequested() { CloseProgram(); }
 
 // The table is saved first: a name being typed is filed under what has been typed so far.
 void TKVForm::CloseProgram() {
-  SortBestPlayers(game_);
+  SortBestPlayers(game_, machine_);
   host_.Terminate();
 }
 

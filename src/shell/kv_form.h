@@ -1,14 +1,16 @@
 #pragma once
 #include <filesystem>
 
-#include "core/game_context.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "platform/window_events.h"
 
 namespace kv {
 
 class Host;
 
-// The main window: it owns the game's records and handles the window's events.
+// The main window: it owns the play and the machinery it draws on and plays through, and
+// handles the window's events.
 class TKVForm : public WindowEvents {
  public:
   TKVForm(Host& host, const std::filesystem::path& gameFolder);
@@ -32,7 +34,8 @@ class TKVForm : public WindowEvents {
   void CloseRequested() override;
   bool TimerEnabled() const override { return timerEnabled_; }
 
-  GameContext& Game() { return game_; }
+  PlayState& Game() { return game_; }
+  Machinery& Machine() { return machine_; }
 
   bool Running = false;
   bool ClosePressed = false;
@@ -43,7 +46,8 @@ class TKVForm : public WindowEvents {
   void CloseProgram();
 
   Host& host_;
-  GameContext game_;
+  PlayState game_;
+  Machinery machine_;
   bool timerEnabled_ = false;
   bool destroyed_ = false;
 };

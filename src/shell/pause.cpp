@@ -1,6 +1,7 @@
 #include "shell/pause.h"
 
-#include "core/game_context.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "graphics/copy_loops.h"
 
 namespace kv {
@@ -18,16 +19,16 @@ bool Swappable(int column, int row) {
 
 }  // namespace
 
-void EnterPause(GameContext& game) {
+void EnterPause(PlayState& game, Machinery& machine) {
   if (game.GameState != kStatePlay) return;
   game.Paused = true;
   game.keys.ClearKeys();
-  CopyBlock(game.screen.ScreenBuffer, 0, 0, kScreenWidth, kScreenHeight, game.screen.EffectBuffer,
-            0, 0);
+  CopyBlock(machine.screen.ScreenBuffer, 0, 0, kScreenWidth, kScreenHeight,
+            machine.screen.EffectBuffer, 0, 0);
 }
 
-bool UpdatePause(GameContext& game) {
-  if (game.keys.IsKeyDown(kKeyP)) EnterPause(game);
+bool UpdatePause(PlayState& game, Machinery& machine) {
+  if (game.keys.IsKeyDown(kKeyP)) EnterPause(game, machine);
   if (game.keys.AnyKeyDown() && game.Paused) {
     game.Paused = false;
     game.keys.ClearKeys();
@@ -35,10 +36,10 @@ bool UpdatePause(GameContext& game) {
   return game.Paused;
 }
 
-bool PauseFrame(GameContext& game) {
-  if (!UpdatePause(game)) return false;
-  Bitmap& screen = game.screen.ScreenBuffer;
-  Bitmap& effect = game.screen.EffectBuffer;
+bool PauseFrame(PlayState& game, Machinery& machine) {
+  if (!UpdatePause(game, machine)) return false;
+  Bitmap& screen = machine.screen.ScreenBuffer;
+  Bitmap& effect = machine.screen.EffectBuffer;
   Random& random = game.random;
   for (int accepted = 0; accepted < kPairsPerFrame;) {
     const int a = random.Next(32);
@@ -59,10 +60,10 @@ bool PauseFrame(GameContext& game) {
   ShadeBox(screen, 100, 160, 440, 80);
   FrameBox(screen, 101, 161, 440, 80, 0);
   FrameBox(screen, 100, 160, 440, 80, 7);
-  DrawTextCentred(game.assets.fnt6SWB, 320, 193, "Press Space To Continue", screen);
-  const SpriteSheet& frame = game.assets.frUp3;
+  DrawTextCentred(machine.assets.fnt6SWB, 320, 193, "Press Space To Continue", screen);
+  const SpriteSheet& frame = machine.assets.frUp3;
   DrawSprite(frame, 1, screen, frame.OffsetX, frame.OffsetY);
-  RepaintDrawTarget(game.screen);
+  RepaintDrawTarget(machine.screen);
   return true;
 }
 

@@ -2,13 +2,14 @@
 
 namespace kv {
 
-struct GameContext;
+struct Machinery;
+struct PlayState;
 
 // Pauses a game in play: clears the keys and keeps a snapshot of the screen to scramble.
-void EnterPause(GameContext& game);
+void EnterPause(PlayState& game, Machinery& machine);
 // Enters the pause on P, leaves it on any other key; returns whether the game is paused.
-bool UpdatePause(GameContext& game);
+bool UpdatePause(PlayState& game, Machinery& machine);
 // Takes the frame while paused: scrambles blocks around the message box and repaints.
-bool PauseFrame(GameContext& game);
+bool PauseFrame(PlayState& game, Machinery& machine);
 
 }  // namespace kv

@@ -1,8 +1,9 @@
 #include "shell/run_frame.h"
 
-#include "core/game_context.h"
 #include "game/level_intro.h"
+#include "game/machinery.h"
 #include "game/movement.h"
+#include "game/play_state.h"
 #include "game/playfield.h"
 #include "game/status_panel.h"
 #include "screens/best_players_screen.h"
@@ -16,43 +17,43 @@ namespace kv {
 
 int AdvanceTick(int tick) { return tick + 1 > 65535 ? 0 : tick + 1; }
 
-void RunFrame(GameContext& game) {
-  if (PauseFrame(game)) return;
+void RunFrame(PlayState& game, Machinery& machine) {
+  if (PauseFrame(game, machine)) return;
   game.FrameTicks = AdvanceTick(game.FrameTicks);
   game.LevelTicks = AdvanceTick(game.LevelTicks);
   const int32_t startingState = game.GameState;
   switch (game.GameState) {
     case kStateStartPage:
-      StartPageFrame(game);
+      StartPageFrame(game, machine);
       break;
     case kStateNameEntry:
-      NameEntryFrame(game);
+      NameEntryFrame(game, machine);
       break;
     case kStateStory:
-      StoryFrame(game);
+      StoryFrame(game, machine);
       break;
     case kStateBestPlayers:
-      BestPlayersFrame(game);
+      BestPlayersFrame(game, machine);
       break;
     case kStateMenu:
-      MenuFrame(game);
+      MenuFrame(game, machine);
       break;
     case kStatePlay:
-      DrawPlayfield(game);
-      GameStep(game);
-      DrawStatusPanel(game);
+      DrawPlayfield(game, machine);
+      GameStep(game, machine);
+      DrawStatusPanel(game, machine);
       if (game.keys.IsKeyDown(kKeyE)) game.GameState = kStateMenu;
       // The game has ended, by E or by its own rules.
-      if (game.GameState == kStateMenu) DecideEndOfGame(game);
+      if (game.GameState == kStateMenu) DecideEndOfGame(game, machine);
       break;
     case kStateLevelIntro:
-      LevelIntro(game);
+      LevelIntro(game, machine);
       break;
     default:
       break;
   }
   // A change of screen presents its own first picture.
-  if (game.GameState == startingState) RepaintDrawTarget(game.screen);
+  if (game.GameState == startingState) RepaintDrawTarget(machine.screen);
 }
 
 }  // namespace kv

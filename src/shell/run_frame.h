@@ -2,11 +2,12 @@
 
 namespace kv {
 
-struct GameContext;
+struct Machinery;
+struct PlayState;
 
 // One frame: the pause may take it; otherwise the ticks advance, the current screen's
 // handler runs and, if the screen did not change, the picture is repainted once.
-void RunFrame(GameContext& game);
+void RunFrame(PlayState& game, Machinery& machine);
 
 // Advances a tick counter, 65535 wrapping to 0.
 int AdvanceTick(int tick);

@@ -1,30 +1,31 @@
 #include "shell/simple_screens.h"
 
-#include "core/game_context.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "graphics/dissolve.h"
 #include "screens/menu.h"
 
 namespace kv {
 
-void ShowStartPage(GameContext& game) {
+void ShowStartPage(PlayState& game, Machinery& machine) {
   game.GameState = kStateStartPage;
-  DissolveToScreen(game.screen);
+  DissolveToScreen(machine.screen);
   game.keys.ClearKeys();
 }
 
-void StartPageFrame(GameContext& game) {
+void StartPageFrame(PlayState& game, Machinery& machine) {
   if (!game.keys.AnyKeyDown()) return;
   game.GameState = kStateMenu;
-  PlayLooped(game.sound, 20);
-  ShowMenu(game);
+  PlayLooped(machine.sound, game.SoundEnabled, 20);
+  ShowMenu(game, machine);
   game.keys.ClearKeys();
 }
 
-void StoryFrame(GameContext& game) {
+void StoryFrame(PlayState& game, Machinery& machine) {
   if (!game.keys.AnyKeyDown()) return;
   game.GameState = kStateMenu;
   // The menu's music has kept playing behind the story.
-  ShowMenu(game);
+  ShowMenu(game, machine);
   game.keys.ClearKeys();
 }
 

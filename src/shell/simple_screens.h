@@ -2,12 +2,13 @@
 
 namespace kv {
 
-struct GameContext;
+struct Machinery;
+struct PlayState;
 
 // The first input: the start page that the EffectBuffer holds dissolves in.
-void ShowStartPage(GameContext& game);
+void ShowStartPage(PlayState& game, Machinery& machine);
 // Start page and story: any key leads to the main menu.
-void StartPageFrame(GameContext& game);
-void StoryFrame(GameContext& game);
+void StartPageFrame(PlayState& game, Machinery& machine);
+void StoryFrame(PlayState& game, Machinery& machine);
 
 }  // namespace kv

@@ -53,8 +53,8 @@ void StopVoice(SoundBank& bank) {
 }
 
 // PlayEffect and PlayLooped: stop, start, and give the voice 10 ms to begin.
-void Interrupt(SoundBank& bank, const char* op, int id, bool loop) {
-  if (bank.SoundEnabled == 0) {
+void Interrupt(SoundBank& bank, uint8_t enabled, const char* op, int id, bool loop) {
+  if (enabled == 0) {
     StopVoice(bank);
     Record(bank, op, id, false);
     return;
@@ -76,12 +76,16 @@ void StopSound(SoundBank& bank) {
   Record(bank, "StopSound", -1, false);
 }
 
-void PlayEffect(SoundBank& bank, int id) { Interrupt(bank, "PlayEffect", id, false); }
+void PlayEffect(SoundBank& bank, uint8_t enabled, int id) {
+  Interrupt(bank, enabled, "PlayEffect", id, false);
+}
 
-void PlayLooped(SoundBank& bank, int id) { Interrupt(bank, "PlayLooped", id, true); }
+void PlayLooped(SoundBank& bank, uint8_t enabled, int id) {
+  Interrupt(bank, enabled, "PlayLooped", id, true);
+}
 
-void PlayIfIdle(SoundBank& bank, int id) {
-  if (bank.SoundEnabled == 0) {
+void PlayIfIdle(SoundBank& bank, uint8_t enabled, int id) {
+  if (enabled == 0) {
     StopVoice(bank);
     Record(bank, "PlayIfIdle", id, false);
     return;

@@ -31,8 +31,7 @@ struct SoundLog {
 
 struct SoundBank {
   std::array<SoundSlot, kSoundSlots> slots;
-  uint8_t SoundEnabled = 0;  // 0 off, anything else on
-  Host* host = nullptr;      // the one voice
+  Host* host = nullptr;  // the one voice
   SoundLog* log = nullptr;
 };
 
@@ -41,10 +40,11 @@ struct SoundBank {
 void LoadSoundBank(SoundBank& bank, const std::filesystem::path& gameFolder);
 void ReleaseSoundBank(SoundBank& bank);
 
-// The four play operations over the one voice.
+// The four play operations over the one voice. With the game's sound switch off (0) a play
+// request only silences the voice.
 void StopSound(SoundBank& bank);
-void PlayEffect(SoundBank& bank, int id);  // interrupt and play once
-void PlayIfIdle(SoundBank& bank, int id);  // play once only if nothing plays
-void PlayLooped(SoundBank& bank, int id);  // interrupt and loop
+void PlayEffect(SoundBank& bank, uint8_t enabled, int id);  // interrupt and play once
+void PlayIfIdle(SoundBank& bank, uint8_t enabled, int id);  // play once only if nothing plays
+void PlayLooped(SoundBank& bank, uint8_t enabled, int id);  // interrupt and loop
 
 }  // namespace kv

@@ -38,7 +38,7 @@ TEST_P(CollectItemTest, PointsAndEffect) {
   StandAt(5, 5);
   game.player.ToCol = 6;  // heading for the item
   Item(6, 5) = c.item;
-  CollectItem(game);
+  CollectItem(game, machine);
   EXPECT_EQ(game.progress.Score, 1000 + c.points) << c.name;
   EXPECT_EQ(game.progress.Lives, c.livesAfter) << c.name;
   EXPECT_EQ(game.progress.Bubbles, c.bubblesAfter) << c.name;
@@ -73,7 +73,7 @@ TEST_F(ItemsTest, AKeySwapsTheLevelsGapsAndBridges) {
   Floor(3, 3) = kKeyBridge;
   StandAt(5, 5);
   Item(5, 5) = kKey;
-  CollectItem(game);
+  CollectItem(game, machine);
   EXPECT_EQ(Floor(2, 2), kKeyBridge);
   EXPECT_EQ(Floor(3, 3), kKeyGap);
 }
@@ -159,8 +159,8 @@ class LoseLifeTest : public PlayFixture {
 };
 
 TEST_F(LoseLifeTest, TheLevelStartsAgainFromItsCheckpoint) {
-  const int64_t repaints = game.screen.Repaints;
-  LoseLife(game);
+  const int64_t repaints = machine.screen.Repaints;
+  LoseLife(game, machine);
   EXPECT_EQ(game.progress.Lives, 2);
   EXPECT_EQ(game.progress.Score, 1000);
   EXPECT_EQ(game.progress.Level, 2);
@@ -173,13 +173,13 @@ TEST_F(LoseLifeTest, TheLevelStartsAgainFromItsCheckpoint) {
   EXPECT_EQ(game.player.Step, 1);
   EXPECT_EQ(game.GameState, kStatePlay);
   // The restarted level dissolves in, and the screen is drawn into again afterwards.
-  EXPECT_EQ(game.screen.Repaints - repaints, 16);
-  EXPECT_EQ(game.screen.DrawTarget, &game.screen.ScreenBuffer);
+  EXPECT_EQ(machine.screen.Repaints - repaints, 16);
+  EXPECT_EQ(machine.screen.DrawTarget, &machine.screen.ScreenBuffer);
 }
 
 TEST_F(LoseLifeTest, TheLastLifeEndsTheGameWithTheCheckpointAsResult) {
   game.progress.Lives = 0;
-  LoseLife(game);
+  LoseLife(game, machine);
   EXPECT_EQ(game.GameState, kStateMenu);
   EXPECT_EQ(game.progress.CheckpointScore, 1000);
   EXPECT_EQ(game.progress.CheckpointLevel, 2);
@@ -187,7 +187,7 @@ TEST_F(LoseLifeTest, TheLastLifeEndsTheGameWithTheCheckpointAsResult) {
   EXPECT_EQ(game.progress.Score, 5555);
   EXPECT_EQ(Floor(2, 2), kHole);
   EXPECT_EQ(game.player.Motion, kFalling);
-  DrawStatusPanel(game);
+  DrawStatusPanel(game, machine);
   EXPECT_EQ(game.progress.Lives, 0);
 }
 
@@ -261,7 +261,7 @@ TEST_F(ItemsTest, AHomeworkLevelEndsTheGameWithScore0) {
   CompleteLevel(game);
   EXPECT_EQ(game.GameState, kStateMenu);
   EXPECT_EQ(game.progress.Level, 6);
-  DrawStatusPanel(game);
+  DrawStatusPanel(game, machine);
   EXPECT_EQ(game.progress.Score, 0);
 }
 
@@ -283,11 +283,11 @@ class TimeOutTest : public PlayFixture {
 
 TEST_F(TimeOutTest, TheFloorCrumblesFromTick620OfA30UnitLevel) {
   game.LevelTicks = 619;
-  DrawStatusPanel(game);
+  DrawStatusPanel(game, machine);
   EXPECT_EQ(Floor(2, 1), kPlainFloor);
   EXPECT_EQ(Item(2, 1), kTreasureA);
   game.LevelTicks = 620;
-  DrawStatusPanel(game);
+  DrawStatusPanel(game, machine);
   const int32_t after[] = {kHole,           kCrumblingFloor, kCrumblingFloor, kCrumblingFloor,
                            kCrumblingFloor, kCrumblingFloor, kCrumblingFloor, kCrumblingFloor,
                            kCrumblingFloor, kKeyGap,         kCrumblingFloor, kExit};
@@ -305,7 +305,7 @@ TEST_F(TimeOutTest, AnItemOnTheExitThePlayerHeadsForIsRemovedNotCollected) {
   Hold(kKeyRight);
   Step();
   EXPECT_EQ(Item(6, 5), kBubble);
-  DrawStatusPanel(game);
+  DrawStatusPanel(game, machine);
   EXPECT_EQ(Item(6, 5), kNoItem);
   const int64_t score = game.progress.Score;
   Step();
@@ -315,9 +315,9 @@ TEST_F(TimeOutTest, AnItemOnTheExitThePlayerHeadsForIsRemovedNotCollected) {
 
 TEST_F(TimeOutTest, WhatAChangerBringsCrumblesAtTheNextPanel) {
   game.LevelTicks = 700;
-  DrawStatusPanel(game);
+  DrawStatusPanel(game, machine);
   Floor(3, 3) = kPlainFloor;
-  DrawStatusPanel(game);
+  DrawStatusPanel(game, machine);
   EXPECT_EQ(Floor(3, 3), kCrumblingFloor);
 }
 

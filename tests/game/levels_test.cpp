@@ -26,7 +26,8 @@ class LoadLevelTest : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(LoadLevelTest, ClampsFindsTheStartAndSetsTheStyle) {
   const LoadCase& c = GetParam();
-  GameContext game;
+  PlayState game;
+  Machinery machine;
   game.LevelTicks = 77;
   game.progress.Level = c.level;
   StartLevel(game);
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, LoadLevelTest,
 
 TEST(StartLevel, HomeworkTakesTheBubbleOffLevel11) {
   for (bool homework : {false, true}) {
-    GameContext game;
+    PlayState game;
+    Machinery machine;
     game.progress.Level = 11;
     game.progress.Homework = homework;
     StartLevel(game);
@@ -71,7 +73,8 @@ TEST(StartLevel, HomeworkTakesTheBubbleOffLevel11) {
 }
 
 TEST(StartLevel, ARestartBringsBackEveryChangedCellAndItem) {
-  GameContext game;
+  PlayState game;
+  Machinery machine;
   game.progress.Level = 1;
   StartLevel(game);
   const LevelGrid fresh = game.grid;
@@ -86,7 +89,7 @@ class StartGameTest : public PlayFixture {
  protected:
   StartGameTest() {
     host.SetClockSeed(1);
-    AttachHost(game, &host);
+    AttachHost(machine, &host);
     game.GameState = kStateMenu;
     // Left over from a game before.
     game.progress = {123456, 9, 1, 4, true, 5, 5};
@@ -97,7 +100,7 @@ class StartGameTest : public PlayFixture {
 TEST_F(StartGameTest, StartBeginsAnOrdinaryGameOnLevel1EvenAfterBrowsingCrackLevel) {
   game.MenuSelection = 1;
   game.ChosenLevel = 7;
-  StartGame(game);
+  StartGame(game, machine);
   EXPECT_EQ(game.GameState, kStateLevelIntro);
   EXPECT_EQ(game.progress.Level, 1);
   EXPECT_EQ(game.progress.Lives, 5);
@@ -114,14 +117,14 @@ TEST_F(StartGameTest, StartBeginsAnOrdinaryGameOnLevel1EvenAfterBrowsingCrackLev
   EXPECT_EQ(game.player.ToCol, 6);
   EXPECT_EQ(game.player.Motion, kAppearing);
   EXPECT_EQ(game.player.Step, 0);
-  EXPECT_EQ(game.screen.DrawTarget, &game.screen.ScreenBuffer);
+  EXPECT_EQ(machine.screen.DrawTarget, &machine.screen.ScreenBuffer);
   EXPECT_TRUE(Requested("StopSound", -1));
 }
 
 TEST_F(StartGameTest, CrackLevelBeginsAHomeworkGameOnTheChosenLevel) {
   game.MenuSelection = 2;
   game.ChosenLevel = 11;
-  StartGame(game);
+  StartGame(game, machine);
   EXPECT_EQ(game.progress.Level, 11);
   EXPECT_TRUE(game.progress.Homework);
   EXPECT_EQ(game.grid.ItemLayer.At(10, 1), kNoItem);
@@ -129,11 +132,11 @@ TEST_F(StartGameTest, CrackLevelBeginsAHomeworkGameOnTheChosenLevel) {
 
 TEST_F(StartGameTest, TheIntroShows89PicturesAndEndsInPlayWithAFullClock) {
   game.MenuSelection = 1;
-  StartGame(game);
+  StartGame(game, machine);
   game.LevelTicks = 5;
   const int paced = host.PacedRepaintCount();
   sounds.requests.clear();
-  LevelIntro(game);
+  LevelIntro(game, machine);
   EXPECT_EQ(host.PacedRepaintCount() - paced, 89);
   EXPECT_EQ(game.GameState, kStatePlay);
   EXPECT_EQ(game.LevelTicks, 0);
@@ -142,14 +145,14 @@ TEST_F(StartGameTest, TheIntroShows89PicturesAndEndsInPlayWithAFullClock) {
 }
 
 TEST_F(StartGameTest, BetweenLevels5And6TheNewMazeComesInInItsOwnStyle) {
-  MakeMarkerSheet(game.assets.brk09, 22, 100);
+  MakeMarkerSheet(machine.assets.brk09, 22, 100);
   game.progress.Homework = false;
   game.progress.Level = 5;
   StartLevel(game);
   // Level 5's exit brings level 6 in.
   CompleteLevel(game);
   EXPECT_EQ(game.outgoing.FloorStyle, 0);
-  LevelIntro(game);
+  LevelIntro(game, machine);
   EXPECT_EQ(game.TileFrames[kPlainFloor], 3);
   // The last picture has the new maze at offset -4: its plain start cell (1, 10) in tile 3.
   const int x = 32 * 11 - 64;

@@ -22,10 +22,10 @@ class MovementTest : public PlayFixture {
  protected:
   MovementTest() {
     FillFloor(kPlainFloor);
-    MakeMarkerSheet(game.assets.cbw, 33, 150);
+    MakeMarkerSheet(machine.assets.cbw, 33, 150);
   }
   Figure DrawnFigure() {
-    const Bitmap& screen = game.screen.ScreenBuffer;
+    const Bitmap& screen = machine.screen.ScreenBuffer;
     for (int y = 0; y < screen.Height(); ++y)
       for (int x = 0; x < screen.Width(); ++x)
         if (screen.Row(y)[x] > 150 && screen.Row(y)[x] <= 183)
@@ -33,7 +33,7 @@ class MovementTest : public PlayFixture {
     return {};
   }
   Figure StepAndLook() {
-    game.screen.ScreenBuffer.Resize(kScreenWidth, kScreenHeight);
+    machine.screen.ScreenBuffer.Resize(kScreenWidth, kScreenHeight);
     Step();
     return DrawnFigure();
   }

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/game_context.h"
 #include "game/cell_codes.h"
 #include "game/levels.h"
+#include "game/machinery.h"
 #include "game/movement.h"
+#include "game/play_state.h"
 
 namespace kv {
 
@@ -30,7 +31,7 @@ inline void MakeMarkerSheet(SpriteSheet& sheet, int frames, int base) {
 class PlayFixture : public ::testing::Test {
  protected:
   PlayFixture() {
-    game.sound.log = &sounds;
+    machine.sound.log = &sounds;
     game.GameState = kStatePlay;
     game.grid.TimeLimit = 30;
     game.grid.LevelCount = 11;
@@ -63,7 +64,7 @@ class PlayFixture : public ::testing::Test {
     for (int i = 0; i < ticks; ++i) {
       game.FrameTicks = game.FrameTicks + 1 > 65535 ? 0 : game.FrameTicks + 1;
       game.LevelTicks = game.LevelTicks + 1 > 65535 ? 0 : game.LevelTicks + 1;
-      GameStep(game);
+      GameStep(game, machine);
     }
   }
 
@@ -80,7 +81,9 @@ class PlayFixture : public ::testing::Test {
                        [&](const SoundRequest& r) { return op == r.op && r.id == id; });
   }
 
-  GameContext game;
+  PlayState game;
+
+  Machinery machine;
   SoundLog sounds;
 };
 

@@ -12,19 +12,19 @@ class PlayfieldTest : public PlayFixture {
  protected:
   PlayfieldTest() {
     FillFloor(kPlainFloor);
-    MakeMarkerSheet(game.assets.brk09, 22, 100);
-    MakeMarkerSheet(game.assets.heart, 7, 130);
-    game.assets.heart.OffsetX = 352;  // items then land on their tile's x
-    MakeMarkerSheet(game.assets.treas10, 16, 200);
-    MakeMarkerSheet(game.assets.cbw, 33, 150);
+    MakeMarkerSheet(machine.assets.brk09, 22, 100);
+    MakeMarkerSheet(machine.assets.heart, 7, 130);
+    machine.assets.heart.OffsetX = 352;  // items then land on their tile's x
+    MakeMarkerSheet(machine.assets.treas10, 16, 200);
+    MakeMarkerSheet(machine.assets.cbw, 33, 150);
     StandAt(1, 1);
   }
-  uint8_t Pixel(int x, int y) const { return GetPixel(game.screen.ScreenBuffer, x, y); }
+  uint8_t Pixel(int x, int y) const { return GetPixel(machine.screen.ScreenBuffer, x, y); }
   // The colour at the top-left corner of a cell's tile.
   uint8_t TileAt(int column, int row, int dy = 0) const {
     return Pixel(32 * (column + row) - 64, 16 * (row - column) + 202 + dy);
   }
-  void Draw() { DrawGrid(game, 0, game.grid.FloorLayer, game.grid.ItemLayer); }
+  void Draw() { DrawGrid(game, machine, 0, game.grid.FloorLayer, game.grid.ItemLayer); }
 };
 
 TEST_F(PlayfieldTest, TilesStandOnTheDiamondWithTheirFloorsFrames) {
@@ -60,8 +60,8 @@ TEST_F(PlayfieldTest, OnDarkFloorOnlyThePlayersDarkTileIsDrawnButItemsStay) {
   Floor(4, 4) = kDarkFloor;
   Floor(7, 7) = kDarkFloor;
   Item(7, 7) = kTreasureA;
-  game.assets.treas10.OffsetX = 0;
-  MakeMarkerSheet(game.assets.heart, 7, 130);  // hx, hy 0: treasure at X - 353, Y + 18
+  machine.assets.treas10.OffsetX = 0;
+  MakeMarkerSheet(machine.assets.heart, 7, 130);  // hx, hy 0: treasure at X - 353, Y + 18
   StandAt(3, 3);
   game.player.ToCol = 4;
   game.player.ToRow = 4;  // heading for dark floor
@@ -93,31 +93,31 @@ TEST_F(PlayfieldTest, CrumblingFloorTremblesOnlyAtOffset0) {
   Floor(5, 5) = kCrumblingFloor;
   int trembles = 0;
   for (int i = 0; i < 400; ++i) {
-    game.screen.ScreenBuffer.Resize(kScreenWidth, kScreenHeight);
+    machine.screen.ScreenBuffer.Resize(kScreenWidth, kScreenHeight);
     Draw();
     if (TileAt(5, 5, 1) == 120 && TileAt(5, 5) != 120) ++trembles;
   }
   EXPECT_GT(trembles, 5);
   EXPECT_LT(trembles, 50);  // about 1 in 20
   for (int i = 0; i < 100; ++i) {
-    game.screen.ScreenBuffer.Resize(kScreenWidth, kScreenHeight);
-    DrawGrid(game, 40, game.grid.FloorLayer, game.grid.ItemLayer);
+    machine.screen.ScreenBuffer.Resize(kScreenWidth, kScreenHeight);
+    DrawGrid(game, machine, 40, game.grid.FloorLayer, game.grid.ItemLayer);
     ASSERT_EQ(TileAt(5, 5, 40), 120);
   }
 }
 
 TEST_F(PlayfieldTest, TheFigureStandsOnItsCellWhateverTheSheetsOffset) {
-  game.assets.cbw.OffsetX = 7;
-  game.assets.cbw.OffsetY = -5;
+  machine.assets.cbw.OffsetX = 7;
+  machine.assets.cbw.OffsetY = -5;
   StandAt(4, 7);
-  PlacePlayerSprite(game);
-  DrawPlayer(game, 1, game.player.ScreenX, game.player.ScreenY);
+  PlacePlayerSprite(game, machine);
+  DrawPlayer(game, machine, 1, game.player.ScreenX, game.player.ScreenY);
   EXPECT_EQ(Pixel(32 * 11 - 110, 16 * 3 + 134), 151);
 }
 
 TEST_F(PlayfieldTest, EveryWalkingFrameOffersAFootstep) {
   for (int frame = 1; frame <= 33; ++frame) {
-    DrawPlayer(game, frame, 100, 100);
+    DrawPlayer(game, machine, frame, 100, 100);
     const bool walking = frame >= 5 && frame <= 12;
     EXPECT_EQ(sounds.requests.size(), walking ? 1u : 0u) << frame;
     for (const SoundRequest& r : sounds.requests) {
@@ -132,7 +132,7 @@ class StarTest : public PlayFixture {
  protected:
   Star& First() { return game.stars[0]; }
   void Sky(uint8_t colour) {
-    Bitmap& screen = game.screen.ScreenBuffer;
+    Bitmap& screen = machine.screen.ScreenBuffer;
     for (int y = 0; y < screen.Height(); ++y)
       for (int x = 0; x < screen.Width(); ++x) screen.Row(y)[x] = colour;
   }
@@ -141,19 +141,19 @@ class StarTest : public PlayFixture {
 TEST_F(StarTest, StarsDriftAlongTheMazeAndShowOnlyOnTheDarkSky) {
   First() = {23, 100, 50, 7};
   Sky(115);
-  MoveStar(game, 1);
+  MoveStar(game, machine, 1);
   EXPECT_EQ(First().X, 106);
   EXPECT_EQ(First().Y, 53);
-  EXPECT_EQ(GetPixel(game.screen.ScreenBuffer, 106, 53), 26);
+  EXPECT_EQ(GetPixel(machine.screen.ScreenBuffer, 106, 53), 26);
   Sky(118);
-  MoveStar(game, 1);
-  EXPECT_EQ(GetPixel(game.screen.ScreenBuffer, 112, 56), 118);
+  MoveStar(game, machine, 1);
+  EXPECT_EQ(GetPixel(machine.screen.ScreenBuffer, 112, 56), 118);
 }
 
 TEST_F(StarTest, DuringTheIntroStarsFallStraightDownSlowly) {
   game.GameState = kStateLevelIntro;
   First() = {23, 100, 50, 16};
-  MoveStar(game, 1);
+  MoveStar(game, machine, 1);
   EXPECT_EQ(First().X, 100);
   EXPECT_EQ(First().Y, 53);
 }
@@ -162,7 +162,7 @@ TEST_F(StarTest, AStarLeavingTheScreenStartsAgainOnTheLeftOrTopEdge) {
   for (uint32_t seed = 1; seed <= 50; ++seed) {
     game.random.Seed(seed);
     First() = {40, 300, 398, 4};
-    MoveStar(game, 1);
+    MoveStar(game, machine, 1);
     EXPECT_EQ(First().ColourBase, 23);
     EXPECT_TRUE(First().X == 0 || First().Y == 0);
     EXPECT_GE(First().Speed, 2);
@@ -176,10 +176,10 @@ TEST_F(StarTest, AStarOnTheEdgesIsNotDrawn) {
   for (const Star& star : onEdges) {
     Sky(112);
     First() = star;
-    MoveStar(game, 1);
+    MoveStar(game, machine, 1);
     EXPECT_TRUE(First().X == 0 || First().Y == 0 || First().X == 640);
     for (int y = 0; y < 400; ++y)
-      for (int x = 0; x < 640; ++x) ASSERT_EQ(GetPixel(game.screen.ScreenBuffer, x, y), 112);
+      for (int x = 0; x < 640; ++x) ASSERT_EQ(GetPixel(machine.screen.ScreenBuffer, x, y), 112);
   }
 }
 

@@ -13,7 +13,7 @@ class StatusPanelTest : public PlayFixture {
     FillFloor(kPlainFloor);
     StandAt(5, 5);
   }
-  uint8_t Pixel(int x, int y) const { return GetPixel(game.screen.ScreenBuffer, x, y); }
+  uint8_t Pixel(int x, int y) const { return GetPixel(machine.screen.ScreenBuffer, x, y); }
 };
 
 struct BarCase {
@@ -31,7 +31,7 @@ TEST_P(ClockBarTest, WidthAndColour) {
   game.grid.TimeLimit = c.timeLimit;
   game.LevelTicks = c.levelTicks;
   game.PanelTicks = c.panelTicksBefore;
-  DrawStatusPanel(game);
+  DrawStatusPanel(game, machine);
   const int lastColumn = c.firstColumn == 154 ? 154 : 153;
   for (int y = 325; y <= 341; ++y) {
     for (int x = 90; x <= 160; ++x) {
@@ -55,30 +55,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StatusPanelTest, HomeworkKeepsTheScoreAt0) {
   game.progress.Homework = true;
   game.progress.Score = 1234;
-  DrawStatusPanel(game);
+  DrawStatusPanel(game, machine);
   EXPECT_EQ(game.progress.Score, 0);
   game.progress.Homework = false;
   game.progress.Score = 1234;
-  DrawStatusPanel(game);
+  DrawStatusPanel(game, machine);
   EXPECT_EQ(game.progress.Score, 1234);
 }
 
 TEST_F(StatusPanelTest, HeartsRunLeftFrom203AndLivesStayWithin0And10) {
-  MakeMarkerSheet(game.assets.heart, 7, 130);
+  MakeMarkerSheet(machine.assets.heart, 7, 130);
   game.progress.Lives = 12;
-  DrawStatusPanel(game);
+  DrawStatusPanel(game, machine);
   EXPECT_EQ(game.progress.Lives, 10);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(Pixel(203 - 16 * i, 361), 137) << i;
   EXPECT_EQ(Pixel(43, 361), 0);
-  EXPECT_EQ(game.assets.heart.DrawMode, kDrawNormal);
+  EXPECT_EQ(machine.assets.heart.DrawMode, kDrawNormal);
   game.progress.Lives = -1;
-  DrawStatusPanel(game);
+  DrawStatusPanel(game, machine);
   EXPECT_EQ(game.progress.Lives, 0);
 }
 
 TEST_F(StatusPanelTest, HeartsAreDitheredButBlinkSolidWhileThePlayerFalls) {
   // A two-pixel heart: its odd-square pixel shows only when drawn solid.
-  SpriteSheet& heart = game.assets.heart;
+  SpriteSheet& heart = machine.assets.heart;
   MakeMarkerSheet(heart, 7, 130);
   heart.Picture.Resize(2, 7);
   for (int f = 1; f <= 7; ++f) heart.Picture.Row(f - 1)[0] = heart.Picture.Row(f - 1)[1] = 137;
@@ -88,8 +88,8 @@ TEST_F(StatusPanelTest, HeartsAreDitheredButBlinkSolidWhileThePlayerFalls) {
     for (int32_t before : {0, 1}) {
       game.player.Motion = motion;
       game.PanelTicks = before;
-      game.screen.ScreenBuffer.Resize(kScreenWidth, kScreenHeight);
-      DrawStatusPanel(game);
+      machine.screen.ScreenBuffer.Resize(kScreenWidth, kScreenHeight);
+      DrawStatusPanel(game, machine);
       const bool solid = motion == kFalling && game.PanelTicks % 2 == 0;
       EXPECT_EQ(Pixel(203, 361), 137);  // 203 + 361 is even
       EXPECT_EQ(Pixel(204, 361), solid ? 137 : 0) << motion << " " << before;
@@ -98,24 +98,24 @@ TEST_F(StatusPanelTest, HeartsAreDitheredButBlinkSolidWhileThePlayerFalls) {
 }
 
 TEST_F(StatusPanelTest, RescuedBubblesFillTheLowerRowThenTheUpper) {
-  MakeMarkerSheet(game.assets.cbxxxs, 9, 220);
-  MakeMarkerSheet(game.assets.fldKbrd2, 1, 240);
-  game.assets.fldKbrd2.OffsetX = 300;
-  game.assets.fldKbrd2.OffsetY = 380;
+  MakeMarkerSheet(machine.assets.cbxxxs, 9, 220);
+  MakeMarkerSheet(machine.assets.fldKbrd2, 1, 240);
+  machine.assets.fldKbrd2.OffsetX = 300;
+  machine.assets.fldKbrd2.OffsetY = 380;
   game.progress.Bubbles = 9;
-  DrawStatusPanel(game);
+  DrawStatusPanel(game, machine);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(Pixel(590 - 30 * i, 325), 221 + i) << i;
   EXPECT_EQ(Pixel(590, 260), 228);
   EXPECT_EQ(Pixel(560, 260), 229);
   EXPECT_EQ(Pixel(300, 380), 0);  // the keyboard hint shows only before the first rescue
   game.progress.Bubbles = 0;
-  DrawStatusPanel(game);
+  DrawStatusPanel(game, machine);
   EXPECT_EQ(Pixel(300, 380), 241);
 }
 
 TEST_F(StatusPanelTest, PanelTicksWrapAfter65535) {
   game.PanelTicks = 65535;
-  DrawStatusPanel(game);
+  DrawStatusPanel(game, machine);
   EXPECT_EQ(game.PanelTicks, 0);
 }
 

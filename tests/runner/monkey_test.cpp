@@ -6,7 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "core/game_context.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "screens/menu.h"
 #include "support/temp_folder.h"
 #include "tools/runner/game_invariants.h"
@@ -16,7 +17,7 @@ namespace {
 
 struct Breach {
   const char* name;  // what the report must name
-  std::function<void(GameContext&)> damage;
+  std::function<void(PlayState&, SoundLog&)> damage;
 };
 
 void PrintTo(const Breach& breach, std::ostream* os) { *os << breach.name; }
@@ -25,40 +26,40 @@ class BrokenRule : public ::testing::TestWithParam<Breach> {};
 
 // Each rule, broken alone in an otherwise healthy game, is reported by its name.
 TEST_P(BrokenRule, IsReportedByName) {
-  GameContext game;
+  PlayState game;
   SoundLog log;
-  game.sound.log = &log;
   GameInvariants healthy;
-  EXPECT_EQ(healthy.AfterFrame(game), "");
-  GetParam().damage(game);
+  EXPECT_EQ(healthy.AfterFrame(game, &log), "");
+  GetParam().damage(game, log);
   GameInvariants invariants;
   invariants.BeforeFrame(game);
-  const std::string breach = invariants.AfterFrame(game);
+  const std::string breach = invariants.AfterFrame(game, &log);
   EXPECT_NE(breach.find(GetParam().name), std::string::npos) << breach;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, BrokenRule,
     ::testing::Values(
-        Breach{"GameState", [](GameContext& g) { g.GameState = 7; }},
-        Breach{"Lives", [](GameContext& g) { g.progress.Lives = 11; }},
-        Breach{"Bubbles", [](GameContext& g) { g.progress.Bubbles = -1; }},
-        Breach{"Player.ToCol", [](GameContext& g) { g.player.ToCol = 11; }},
-        Breach{"Player.FromRow", [](GameContext& g) { g.player.FromRow = 0; }},
-        Breach{"FloorLayer(10,3)", [](GameContext& g) { g.grid.FloorLayer.At(10, 3) = 12; }},
-        Breach{"ItemLayer(1,10)", [](GameContext& g) { g.grid.ItemLayer.At(1, 10) = -1; }},
+        Breach{"GameState", [](PlayState& g, SoundLog&) { g.GameState = 7; }},
+        Breach{"Lives", [](PlayState& g, SoundLog&) { g.progress.Lives = 11; }},
+        Breach{"Bubbles", [](PlayState& g, SoundLog&) { g.progress.Bubbles = -1; }},
+        Breach{"Player.ToCol", [](PlayState& g, SoundLog&) { g.player.ToCol = 11; }},
+        Breach{"Player.FromRow", [](PlayState& g, SoundLog&) { g.player.FromRow = 0; }},
+        Breach{"FloorLayer(10,3)",
+               [](PlayState& g, SoundLog&) { g.grid.FloorLayer.At(10, 3) = 12; }},
+        Breach{"ItemLayer(1,10)", [](PlayState& g, SoundLog&) { g.grid.ItemLayer.At(1, 10) = -1; }},
         Breach{"GameProgress.Level",
-               [](GameContext& g) {
+               [](PlayState& g, SoundLog&) {
                  g.GameState = kStatePlay;
                  g.progress.Level = 12;
                }},
         Breach{"sound id of PlayIfIdle",
-               [](GameContext& g) {
-                 g.sound.log->requests.push_back({0, "PlayIfIdle", 33, false});
+               [](PlayState&, SoundLog& log) {
+                 log.requests.push_back({0, "PlayIfIdle", 33, false});
                }},
         // The menu shows Crack Level highlighted: a level outside 1..11 is a breach from then on.
         Breach{"ChosenLevel",
-               [](GameContext& g) {
+               [](PlayState& g, SoundLog&) {
                  g.GameState = kStateMenu;
                  g.MenuSelection = kMenuCrackLevel;
                  g.MouseX = -1;
@@ -73,14 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A chosen level read from the file may be anything until the menu has shown Crack Level.
 TEST(GameInvariants, AStoredChosenLevelIsLeftAloneUntilTheMenuShowsCrackLevel) {
-  GameContext game;
+  PlayState game;
   game.ChosenLevel = 42;
   game.GameState = kStateMenu;
   game.MenuSelection = kMenuCrackLevel;
   game.MouseX = 300;  // the pointer may select another item in this frame
   GameInvariants invariants;
   invariants.BeforeFrame(game);
-  EXPECT_EQ(invariants.AfterFrame(game), "");
+  EXPECT_EQ(invariants.AfterFrame(game, nullptr), "");
 }
 
 // The monkey against fresh folders without DATA (the run rewrites the best-players file): a seed

@@ -53,7 +53,7 @@ TEST_F(BestPlayersPage, RowsLevelsAndDigitGroupMarks) {
   table.Slot(2) = {"Second", 1000000, 7};
   table.Slot(3) = {"Third", 1000, 3};
   table.Slot(4) = {"Fourth", 999, 2};
-  ShowBestPlayers(game_);
+  ShowBestPlayers(game_, machine_);
   EXPECT_EQ(game_.GameState, kStateBestPlayers);
   const Bitmap& page = Visible();
   EXPECT_EQ(ReadText(page, 125, 40, 12), "best players");
@@ -84,13 +84,13 @@ TEST_F(BestPlayersPage, RowsLevelsAndDigitGroupMarks) {
 }
 
 TEST_F(BestPlayersPage, TheFirstThreeRowsHaveTheirOwnFonts) {
-  AssetCatalogue& assets = game_.assets;
+  AssetCatalogue& assets = machine_.assets;
   const std::pair<BitmapFont*, uint8_t> fonts[] = {{&assets.fnt6SYB, 101},
                                                    {&assets.fnt6SCB, 102},
                                                    {&assets.fnt6SRB, 103},
                                                    {&assets.fnt6SWB, 104}};
   for (const auto& [font, colour] : fonts) RecolourFont(*font, colour);
-  ShowBestPlayers(game_);
+  ShowBestPlayers(game_, machine_);
   for (const auto& [rank, colour] : {std::pair{1, 101}, {2, 102}, {3, 103}, {4, 104}, {9, 104}}) {
     EXPECT_EQ(GetPixel(Visible(), 96, 30 * rank + 66), colour) << rank;   // rank digit
     EXPECT_EQ(GetPixel(Visible(), 583, 30 * rank + 66), colour) << rank;  // level
@@ -99,7 +99,7 @@ TEST_F(BestPlayersPage, TheFirstThreeRowsHaveTheirOwnFonts) {
 
 TEST_F(BestPlayersPage, NewEntryBlinksEveryEightFramesAndLeavesWithMusic) {
   game_.NewEntryRank = 1;
-  ShowBestPlayers(game_);
+  ShowBestPlayers(game_, machine_);
   const int y = 30 * 1 + 65;
   // Sample a glyph pixel on an even square and one on an odd square of row 1's rank digit.
   auto colours = [&] {
@@ -107,18 +107,18 @@ TEST_F(BestPlayersPage, NewEntryBlinksEveryEightFramesAndLeavesWithMusic) {
   };
   const auto normal = colours();
   game_.FrameTicks = 8;
-  BestPlayersFrame(game_);
+  BestPlayersFrame(game_, machine_);
   const auto dimmed = colours();
   EXPECT_TRUE(dimmed.first == 0 || dimmed.second == 0);
   EXPECT_NE(dimmed, normal);
   game_.FrameTicks = 16;
-  BestPlayersFrame(game_);
+  BestPlayersFrame(game_, machine_);
   EXPECT_EQ(colours(), normal);
   EXPECT_EQ(game_.GameState, kStateBestPlayers);
 
   TakeSoundRequests();
   game_.keys.SetKeyDown('A');
-  BestPlayersFrame(game_);
+  BestPlayersFrame(game_, machine_);
   EXPECT_EQ(game_.GameState, kStateMenu);
   EXPECT_EQ(game_.NewEntryRank, 0);
   EXPECT_TRUE(Requested(TakeSoundRequests(), "PlayLooped", 20));
@@ -126,15 +126,15 @@ TEST_F(BestPlayersPage, NewEntryBlinksEveryEightFramesAndLeavesWithMusic) {
 }
 
 TEST_F(BestPlayersPage, OpenedFromTheMenuNothingBlinksAndTheMusicGoesOn) {
-  ShowBestPlayers(game_);
+  ShowBestPlayers(game_, machine_);
   const Bitmap before = Visible();
   game_.FrameTicks = 8;
-  BestPlayersFrame(game_);
+  BestPlayersFrame(game_, machine_);
   EXPECT_EQ(std::vector<uint8_t>(Visible().Pixels(), Visible().Pixels() + 640 * 400),
             std::vector<uint8_t>(before.Pixels(), before.Pixels() + 640 * 400));
   TakeSoundRequests();
   game_.keys.SetKeyDown(kKeySpace);
-  BestPlayersFrame(game_);
+  BestPlayersFrame(game_, machine_);
   EXPECT_EQ(game_.GameState, kStateMenu);
   EXPECT_FALSE(Requested(TakeSoundRequests(), "PlayLooped", 20));
 }

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "base/file_bytes.h"
-#include "core/game_context.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "graphics/dissolve.h"
 #include "platform/headless_host.h"
 #include "screens/best_players_store.h"
@@ -27,27 +28,27 @@ class FrontEnd : public ::testing::Test {
 
   FrontEnd() {
     std::filesystem::create_directory(folder_.Path() / "DATA");
-    game_.GameFolder = folder_.Path();
+    machine_.GameFolder = folder_.Path();
     host_.SetGameFolder(folder_.Path());
-    AttachHost(game_, &host_);
-    game_.sound.log = &soundLog_;
-    AssetCatalogue& assets = game_.assets;
+    AttachHost(machine_, &host_);
+    machine_.sound.log = &soundLog_;
+    AssetCatalogue& assets = machine_.assets;
     for (BitmapFont* font : {&assets.fnt6MWB, &assets.fnt6SWBB, &assets.fnt6SWB, &assets.fnt6SGB,
                              &assets.fnt6SRB, &assets.fnt6SYB, &assets.fnt6SCB})
       MakeTestFont(*font);
     MakeTestBackdrop(assets.menuBG7, kMenuColour);
     MakeTestBackdrop(assets.menuBA7, kPageColour);
     MakeTestBackdrop(assets.field9, kFieldColour);
-    InitDissolveOrder(game_.screen, game_.random);
-    LoadBestPlayers(game_);
+    InitDissolveOrder(machine_.screen, game_.random);
+    LoadBestPlayers(game_, machine_);
   }
 
   std::filesystem::path File() const { return folder_.Path() / "DATA" / "one.cfg"; }
   std::vector<uint8_t> FileBytes() const {
     return ReadFileBytes(File()).value_or(std::vector<uint8_t>{});
   }
-  const Bitmap& Visible() const { return game_.screen.ScreenBuffer; }
-  const Bitmap& OffScreen() const { return game_.screen.EffectBuffer; }
+  const Bitmap& Visible() const { return machine_.screen.ScreenBuffer; }
+  const Bitmap& OffScreen() const { return machine_.screen.EffectBuffer; }
 
   // Gives every glyph of a font one colour, to tell fonts apart on the picture.
   static void RecolourFont(BitmapFont& font, uint8_t colour) {
@@ -76,7 +77,8 @@ class FrontEnd : public ::testing::Test {
   TempFolder folder_;
   HeadlessHost host_;
   SoundLog soundLog_;
-  GameContext game_;
+  PlayState game_;
+  Machinery machine_;
 };
 
 }  // namespace kv

@@ -8,13 +8,13 @@ namespace {
 class Menu : public FrontEnd {
  protected:
   Menu() {
-    ShowMenu(game_);
+    ShowMenu(game_, machine_);
     TakeSoundRequests();
   }
   // One menu frame with these keys pressed since the last one.
   void Frame(std::initializer_list<int> keys = {}) {
     for (int key : keys) game_.keys.SetKeyDown(key);
-    MenuFrame(game_);
+    MenuFrame(game_, machine_);
   }
   std::vector<uint8_t> Preview() const {
     std::vector<uint8_t> pixels;
@@ -35,7 +35,7 @@ TEST_F(Menu, ShowMenuDrawsEveryItemInItsFontWithoutHighlight) {
 }
 
 TEST_F(Menu, HighlightedItemIsRaisedInTheLargeFont) {
-  RecolourFont(game_.assets.fnt6MWB, 77);
+  RecolourFont(machine_.assets.fnt6MWB, 77);
   game_.MenuSelection = kMenuStory;
   Frame();
   EXPECT_EQ(GetPixel(Visible(), 320, 175 - 5 + 1), 77);
@@ -214,17 +214,17 @@ TEST_F(CrackLevel, CrackLevelStartsAHomeworkGameOnTheChosenLevel) {
 }
 
 TEST_F(Menu, SoundSwitchSavesTheFileEachTimeAndRelabels) {
-  ASSERT_EQ(game_.sound.SoundEnabled, 0);
+  ASSERT_EQ(game_.SoundEnabled, 0);
   game_.MenuSelection = kMenuSound;
   Frame({kKeySpace});
-  EXPECT_EQ(game_.sound.SoundEnabled, 1);
+  EXPECT_EQ(game_.SoundEnabled, 1);
   EXPECT_EQ(FileBytes().at(460), 1);
   EXPECT_TRUE(Requested(TakeSoundRequests(), "PlayLooped", 20));
   Frame();
   EXPECT_EQ(ReadCentredText(Visible(), 320, 250, 8), "sound on");
 
   Frame({kKeyEnter});
-  EXPECT_EQ(game_.sound.SoundEnabled, 0);
+  EXPECT_EQ(game_.SoundEnabled, 0);
   EXPECT_EQ(FileBytes().at(460), 0);
   EXPECT_TRUE(Requested(TakeSoundRequests(), "StopSound", -1));
   Frame();
@@ -235,7 +235,7 @@ TEST_F(Menu, StoryAndWinnersOpenTheirPages) {
   game_.MenuSelection = kMenuStory;
   Frame({kKeySpace});
   EXPECT_EQ(game_.GameState, kStateStory);
-  ShowMenu(game_);
+  ShowMenu(game_, machine_);
   EXPECT_EQ(game_.MenuSelection, kMenuStory);  // the menu reopens where it was left
   game_.MenuSelection = kMenuWinners;
   Frame({kKeySpace});
@@ -248,10 +248,11 @@ TEST_F(Menu, ExitSavesAndEndsTheProgram) {
   game_.MenuSelection = kMenuExit;
   Frame({kKeySpace});
   EXPECT_TRUE(host_.Terminated());
-  GameContext next;
-  next.GameFolder = folder_.Path();
-  AttachHost(next, &host_);
-  LoadBestPlayers(next);
+  PlayState next;
+  Machinery nextMachine;
+  nextMachine.GameFolder = folder_.Path();
+  AttachHost(nextMachine, &host_);
+  LoadBestPlayers(next, nextMachine);
   EXPECT_EQ(next.ChosenLevel, 9);
   EXPECT_EQ(next.bestPlayers.Slot(1).Score, 150000);
 }

@@ -37,13 +37,13 @@ class NameEntry : public FrontEnd {
   void Enter(int64_t score, int64_t level) {
     game_.progress.CheckpointScore = score;
     game_.progress.CheckpointLevel = level;
-    ShowNameEntry(game_);
+    ShowNameEntry(game_, machine_);
   }
   std::string& Name() { return game_.bestPlayers.Slot(10).Name; }
   // One frame with these keys down.
   void Type(std::initializer_list<int> keys) {
     for (int key : keys) game_.keys.SetKeyDown(key);
-    NameEntryFrame(game_);
+    NameEntryFrame(game_, machine_);
   }
 };
 
@@ -78,7 +78,7 @@ TEST_P(Typing, AppliesTheKeysOfAFrameInTheirFixedOrder) {
   Name() = GetParam().before;
   Enter(50000, 3);
   for (int key : GetParam().keys) game_.keys.SetKeyDown(key);
-  NameEntryFrame(game_);
+  NameEntryFrame(game_, machine_);
   EXPECT_EQ(Name(), GetParam().after);
   EXPECT_FALSE(game_.keys.AnyKeyDown());
   EXPECT_EQ(game_.GameState, kStateNameEntry);
@@ -102,11 +102,11 @@ TEST_F(NameEntry, CursorBlinksAfterTheName) {
   Enter(50000, 3);
   const int cursorX = 320 - 2 * 15 / 2 + 2 * 15;
   game_.LevelTicks = 2;
-  NameEntryFrame(game_);
+  NameEntryFrame(game_, machine_);
   EXPECT_EQ(GetPixel(Visible(), cursorX, 205), 7);
   EXPECT_EQ(GetPixel(Visible(), cursorX + 2, 234), 7);
   game_.LevelTicks = 3;
-  NameEntryFrame(game_);
+  NameEntryFrame(game_, machine_);
   EXPECT_NE(GetPixel(Visible(), cursorX, 205), 7);
 }
 
@@ -121,10 +121,11 @@ TEST_F(NameEntry, EnterFilesTheResultSavesAndShowsTheTable) {
   EXPECT_EQ(game_.bestPlayers.Slot(10).Name, "AL");
   EXPECT_EQ(game_.bestPlayers.Slot(10).Score, 20000);
   // Saved: a fresh load finds the entry, in lower case.
-  GameContext again;
-  again.GameFolder = folder_.Path();
-  AttachHost(again, &host_);
-  LoadBestPlayers(again);
+  PlayState again;
+  Machinery againMachine;
+  againMachine.GameFolder = folder_.Path();
+  AttachHost(againMachine, &host_);
+  LoadBestPlayers(again, againMachine);
   EXPECT_EQ(again.bestPlayers.Slot(9).Name, "al");
   EXPECT_EQ(again.bestPlayers.Slot(9).Level, 4);
 }

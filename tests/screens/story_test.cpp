@@ -9,7 +9,7 @@ using Story = FrontEnd;
 
 TEST_F(Story, ShowsTheTitleAndTheTwelveLinesAsWritten) {
   game_.keys.SetKeyDown(kKeySpace);
-  ShowStory(game_);
+  ShowStory(game_, machine_);
   EXPECT_EQ(game_.GameState, kStateStory);
   EXPECT_FALSE(game_.keys.AnyKeyDown());
   // The test font reads letters back in lower case.

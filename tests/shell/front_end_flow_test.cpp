@@ -25,9 +25,10 @@ class Window : public ::testing::Test {
   void Start() {
     form_ = std::make_unique<TKVForm>(host_, folder_.Path());
     form_->StartProgram();
-    Game().sound.log = &soundLog_;
+    Machine().sound.log = &soundLog_;
   }
-  GameContext& Game() { return form_->Game(); }
+  PlayState& Game() { return form_->Game(); }
+  Machinery& Machine() { return form_->Machine(); }
   void Key(int key) {
     form_->FormKeyDown(key);
     form_->FormKeyUp(key);
@@ -58,13 +59,13 @@ class Window : public ::testing::Test {
 TEST_F(Window, StartUpLoadsTheTableTheSoundSwitchAndTheChosenLevel) {
   Start();
   EXPECT_EQ(FileBytes().size(), kBestPlayersFileSize);
-  Game().sound.SoundEnabled = 1;
+  Game().SoundEnabled = 1;
   Game().ChosenLevel = 5;
   Game().bestPlayers.Slot(10) = {"Ro", 95000, 3};
   form_->CloseRequested();
   form_.reset();
   Start();
-  EXPECT_EQ(Game().sound.SoundEnabled, 1);
+  EXPECT_EQ(Game().SoundEnabled, 1);
   EXPECT_EQ(Game().ChosenLevel, 5);
   EXPECT_EQ(Game().bestPlayers.Slot(2).Name, "ro");
 }

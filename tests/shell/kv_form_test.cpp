@@ -23,11 +23,11 @@ class FormTest : public ::testing::Test {
   FormTest() : form(host, folder.Path()) {
     form.StartProgram();
     // A start page that differs from the title everywhere, to see the dissolve bring it in.
-    FillBox(game().screen.ScreenBuffer, 0, 0, kScreenWidth, kScreenHeight, 11);
-    FillBox(game().screen.EffectBuffer, 0, 0, kScreenWidth, kScreenHeight, 44);
+    FillBox(form.Machine().screen.ScreenBuffer, 0, 0, kScreenWidth, kScreenHeight, 11);
+    FillBox(form.Machine().screen.EffectBuffer, 0, 0, kScreenWidth, kScreenHeight, 44);
   }
 
-  GameContext& game() { return form.Game(); }
+  PlayState& game() { return form.Game(); }
   KeyTable& keys() { return form.Game().keys; }
 
   // The loop running on the screen `state`, with an empty key table.
@@ -39,7 +39,7 @@ class FormTest : public ::testing::Test {
   }
 
   bool ShowsStartPage() {
-    const Bitmap& shown = game().screen.ScreenBuffer;
+    const Bitmap& shown = form.Machine().screen.ScreenBuffer;
     for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
       if (shown.Pixels()[i] != 44) return false;
     return true;
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, FirstInputTest, ::testing::ValuesIn(kFirstInput
                          [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(FormTest, SecondKeyLeavesTheStartPageForTheMenuWithItsMusic) {
-  game().sound.log = &log;
+  form.Machine().sound.log = &log;
   form.FormKeyDown(kKeyA);
   form.ThreadedTimer1Timer();
   EXPECT_EQ(game().GameState, kStateStartPage);

@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_context.h"
 #include "game/levels.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "platform/headless_host.h"
 #include "shell/run_frame.h"
 
@@ -72,15 +73,15 @@ bool OutlinedInBaseColours(const Bitmap& picture, Block b) {
 class PauseTest : public ::testing::Test {
  protected:
   PauseTest() {
-    AttachHost(game, &host);
+    AttachHost(machine, &host);
     game.random.Seed(2024);
     StartLevel(game);  // play needs a level, as the window's creation provides
     game.GameState = kStatePlay;
-    PaintBlocks(game.screen.ScreenBuffer);
+    PaintBlocks(machine.screen.ScreenBuffer);
   }
 
   void LoadMessageFont() {
-    SpriteSheet& glyphs = game.assets.fnt6SWB.Glyphs;
+    SpriteSheet& glyphs = machine.assets.fnt6SWB.Glyphs;
     glyphs.Picture.Resize(8, 42 * 10);
     FillBox(glyphs.Picture, 0, 0, 8, 42 * 10, kGlyphColour);
     glyphs.FrameCount = 42;
@@ -92,7 +93,7 @@ class PauseTest : public ::testing::Test {
 
   // The frame piece over block (2, 2), where the scrambling may put other blocks.
   void LoadFramePiece() {
-    SpriteSheet& piece = game.assets.frUp3;
+    SpriteSheet& piece = machine.assets.frUp3;
     piece.Picture.Resize(kBlock, kBlock);
     FillBox(piece.Picture, 0, 0, kBlock, kBlock, kFramePieceColour);
     piece.FrameCount = 1;
@@ -125,12 +126,13 @@ class PauseTest : public ::testing::Test {
   }
 
   HeadlessHost host;
-  GameContext game;
+  PlayState game;
+  Machinery machine;
 };
 
 TEST_F(PauseTest, PEntersThePauseInPlayAndIsConsumed) {
   Press(kKeyP);
-  RunFrame(game);
+  RunFrame(game, machine);
   EXPECT_TRUE(game.Paused);
   EXPECT_FALSE(game.keys.AnyKeyDown());
   EXPECT_EQ(game.FrameTicks, 0);
@@ -141,15 +143,15 @@ class PauseOutsidePlay : public PauseTest, public ::testing::WithParamInterface<
 
 TEST_P(PauseOutsidePlay, PDoesNothing) {
   game.GameState = GetParam();
-  const Bitmap before = game.screen.EffectBuffer;
+  const Bitmap before = machine.screen.EffectBuffer;
   Press(kKeyP);
-  EXPECT_FALSE(UpdatePause(game));
+  EXPECT_FALSE(UpdatePause(game, machine));
   EXPECT_FALSE(game.Paused);
   EXPECT_TRUE(game.keys.IsKeyDown(kKeyP));
-  EnterPause(game);  // as losing the focus would
+  EnterPause(game, machine);  // as losing the focus would
   EXPECT_FALSE(game.Paused);
   EXPECT_TRUE(game.keys.IsKeyDown(kKeyP));
-  EXPECT_TRUE(SameBlock(before, game.screen.EffectBuffer, {5, 5}));
+  EXPECT_TRUE(SameBlock(before, machine.screen.EffectBuffer, {5, 5}));
 }
 
 INSTANTIATE_TEST_SUITE_P(States, PauseOutsidePlay,
@@ -158,10 +160,10 @@ INSTANTIATE_TEST_SUITE_P(States, PauseOutsidePlay,
 
 TEST_F(PauseTest, PWhilePausedKeepsThePause) {
   Press(kKeyP);
-  RunFrame(game);
+  RunFrame(game, machine);
   for (int frame = 0; frame < 3; ++frame) {
     Press(kKeyP);
-    RunFrame(game);
+    RunFrame(game, machine);
     EXPECT_TRUE(game.Paused);
     EXPECT_FALSE(game.keys.AnyKeyDown());
   }
@@ -175,13 +177,13 @@ class PauseEndingKey : public PauseTest, public ::testing::WithParamInterface<in
 TEST_P(PauseEndingKey, EndsThePauseAndTheFrameRunsNormally) {
   game.FrameTicks = 100;
   game.LevelTicks = 200;
-  EnterPause(game);
-  RunFrame(game);
-  RunFrame(game);
+  EnterPause(game, machine);
+  RunFrame(game, machine);
+  RunFrame(game, machine);
   ASSERT_EQ(game.FrameTicks, 100);
   const int repaints = host.RepaintCount();
   Press(GetParam());
-  RunFrame(game);
+  RunFrame(game, machine);
   EXPECT_FALSE(game.Paused);
   EXPECT_FALSE(game.keys.AnyKeyDown());
   EXPECT_EQ(game.FrameTicks, 101);
@@ -196,9 +198,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, PauseEndingKey,
 TEST_F(PauseTest, TheClockStandsStillAndEachPausedFrameRepaintsOnce) {
   game.FrameTicks = 65535;
   game.LevelTicks = 7;
-  EnterPause(game);
+  EnterPause(game, machine);
   for (int frame = 1; frame <= 5; ++frame) {
-    RunFrame(game);
+    RunFrame(game, machine);
     EXPECT_EQ(host.RepaintCount(), frame);
   }
   EXPECT_EQ(game.FrameTicks, 65535);
@@ -209,16 +211,16 @@ TEST_F(PauseTest, TheClockStandsStillAndEachPausedFrameRepaintsOnce) {
 // and keeps the moved blocks for the next frame; the outer ring, the box and its margin are
 // never swapped.
 TEST_F(PauseTest, EachFrameSwapsTenPairsOutsideTheBoxAndTheRing) {
-  const Bitmap original = game.screen.ScreenBuffer;
+  const Bitmap original = machine.screen.ScreenBuffer;
   Press(kKeyP);
   for (int frame = 0; frame < 4; ++frame) {
-    const Bitmap before = game.screen.ScreenBuffer;
+    const Bitmap before = machine.screen.ScreenBuffer;
     const Random generator = game.random;
-    RunFrame(game);
+    RunFrame(game, machine);
     ASSERT_TRUE(game.Paused);
     // The effect buffer held the screen as it stood when the frame began.
     const Bitmap& source = frame == 0 ? original : before;
-    const Bitmap& screen = game.screen.ScreenBuffer;
+    const Bitmap& screen = machine.screen.ScreenBuffer;
     const std::set<Block> swapped = ReplayPairs(generator);
     std::set<std::vector<uint8_t>> interiors;
     for (int row = 0; row < 20; ++row)
@@ -233,7 +235,7 @@ TEST_F(PauseTest, EachFrameSwapsTenPairsOutsideTheBoxAndTheRing) {
         }
         EXPECT_TRUE(OutlinedInBaseColours(screen, block)) << column << ", " << row;
         EXPECT_EQ(interiors.count(Interior(screen, block)), 1u) << column << ", " << row;
-        EXPECT_TRUE(SameBlock(screen, game.screen.EffectBuffer, block)) << column << ", " << row;
+        EXPECT_TRUE(SameBlock(screen, machine.screen.EffectBuffer, block)) << column << ", " << row;
       }
     }
     // The margin around the box keeps the snapshot.
@@ -250,16 +252,16 @@ TEST_F(PauseTest, EachFrameSwapsTenPairsOutsideTheBoxAndTheRing) {
 TEST_F(PauseTest, BoxTextAndFramePieceAreDrawnInEveryPausedFrame) {
   LoadMessageFont();
   LoadFramePiece();
-  const Bitmap original = game.screen.ScreenBuffer;
+  const Bitmap original = machine.screen.ScreenBuffer;
   const int textWidth = static_cast<int>(sizeof kMessage - 1) * 9;
   const int textLeft = 320 - textWidth / 2;
   auto inText = [&](int x, int y) {
     return x >= textLeft && x < textLeft + textWidth && y >= 193 && y < 203;
   };
-  EnterPause(game);
+  EnterPause(game, machine);
   for (int frame = 0; frame < 6; ++frame) {
-    RunFrame(game);
-    const Bitmap& screen = game.screen.ScreenBuffer;
+    RunFrame(game, machine);
+    const Bitmap& screen = machine.screen.ScreenBuffer;
     for (int x = 100; x <= 539; ++x) {
       EXPECT_EQ(screen.Row(160)[x], 7);
       EXPECT_EQ(screen.Row(239)[x], 7);

@@ -5,8 +5,9 @@
 #include <ostream>
 #include <string>
 
-#include "core/game_context.h"
 #include "game/levels.h"
+#include "game/machinery.h"
+#include "game/play_state.h"
 #include "platform/headless_host.h"
 
 namespace kv {
@@ -33,23 +34,24 @@ INSTANTIATE_TEST_SUITE_P(Values, Ticks,
 class RunFrameTest : public ::testing::Test {
  protected:
   RunFrameTest() {
-    AttachHost(game, &host);
-    game.sound.log = &log;
+    AttachHost(machine, &host);
+    machine.sound.log = &log;
     StartLevel(game);  // every screen finds a level, as the window's creation provides
   }
   HeadlessHost host;
   SoundLog log;
-  GameContext game;
+  PlayState game;
+  Machinery machine;
 };
 
 TEST_F(RunFrameTest, BothCountersWrapFrom65535ToZero) {
   game.GameState = kStateStory;
   game.FrameTicks = 65535;
   game.LevelTicks = 65534;
-  RunFrame(game);
+  RunFrame(game, machine);
   EXPECT_EQ(game.FrameTicks, 0);
   EXPECT_EQ(game.LevelTicks, 65535);
-  RunFrame(game);
+  RunFrame(game, machine);
   EXPECT_EQ(game.FrameTicks, 1);
   EXPECT_EQ(game.LevelTicks, 0);
 }
@@ -58,12 +60,12 @@ class UnchangedState : public RunFrameTest, public ::testing::WithParamInterface
 
 TEST_P(UnchangedState, RepaintsTheScreenExactlyOnce) {
   game.GameState = GetParam();
-  FillBox(game.screen.ScreenBuffer, 0, 0, kScreenWidth, kScreenHeight, 12);
-  RunFrame(game);
+  FillBox(machine.screen.ScreenBuffer, 0, 0, kScreenWidth, kScreenHeight, 12);
+  RunFrame(game, machine);
   EXPECT_EQ(game.GameState, GetParam());
   EXPECT_EQ(host.RepaintCount(), 1);
   EXPECT_EQ(host.PacedRepaintCount(), 0);
-  EXPECT_EQ(game.screen.Repaints, 1);
+  EXPECT_EQ(machine.screen.Repaints, 1);
   ASSERT_EQ(host.VisibleRgb().size(), static_cast<size_t>(kScreenWidth * kScreenHeight));
   EXPECT_EQ(host.VisibleRgb()[0], 0xFC5454u);  // colour 12
 }
@@ -86,7 +88,7 @@ class ChangedState : public RunFrameTest, public ::testing::WithParamInterface<C
 TEST_P(ChangedState, IsNotRepaintedByTheFrame) {
   game.GameState = GetParam().State;
   game.keys.SetKeyDown(kKeyA);
-  RunFrame(game);
+  RunFrame(game, machine);
   EXPECT_EQ(game.GameState, kStateMenu);
   EXPECT_FALSE(game.keys.AnyKeyDown());
   // Only the menu's dissolve shows pictures: 16 paced ones, none from the frame itself.

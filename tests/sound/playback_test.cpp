@@ -46,7 +46,6 @@ class Playback : public ::testing::Test {
     folder.Write("data/one.sf", BankFile());
     bank.host = &host;
     bank.log = &log;
-    bank.SoundEnabled = 1;
     LoadSoundBank(bank, folder.Path());
     log.requests.clear();
   }
@@ -57,13 +56,14 @@ class Playback : public ::testing::Test {
   HeadlessHost host;
   SoundLog log;
   SoundBank bank;
+  uint8_t on = 1;  // the game's sound switch
 };
 
 TEST_F(Playback, AnEffectInterruptsMusicAndGivesTheVoiceTenMilliseconds) {
-  PlayLooped(bank, kMusic);
+  PlayLooped(bank, on, kMusic);
   EXPECT_TRUE(Playing(kMusic));
   EXPECT_EQ(host.NowMs(), 10);
-  PlayEffect(bank, kEffect);
+  PlayEffect(bank, on, kEffect);
   EXPECT_TRUE(Playing(kEffect));
   EXPECT_EQ(host.NowMs(), 20);
 }
@@ -71,26 +71,26 @@ TEST_F(Playback, AnEffectInterruptsMusicAndGivesTheVoiceTenMilliseconds) {
 TEST_F(Playback, EverySoundOfTheFilePlays) {
   for (int id = 1; id <= 20; ++id) {
     if (id == kEmptySlot) continue;
-    PlayEffect(bank, id);
+    PlayEffect(bank, on, id);
     EXPECT_TRUE(Playing(id)) << id;
   }
 }
 
 TEST_F(Playback, AnEffectInterruptsAnEffect) {
-  PlayEffect(bank, kEffect);
-  PlayEffect(bank, kFootstep);
+  PlayEffect(bank, on, kEffect);
+  PlayEffect(bank, on, kFootstep);
   EXPECT_TRUE(Playing(kFootstep));
 }
 
 TEST_F(Playback, IfIdleDeclinesWhileAnEffectPlaysAndPlaysOnceItHasEnded) {
-  PlayEffect(bank, kEffect);  // starts at 0 ms, 100 ms long
-  host.AdvanceMs(89);         // 99 ms in
-  PlayIfIdle(bank, kFootstep);
+  PlayEffect(bank, on, kEffect);  // starts at 0 ms, 100 ms long
+  host.AdvanceMs(89);             // 99 ms in
+  PlayIfIdle(bank, on, kFootstep);
   EXPECT_TRUE(Playing(kEffect));
   EXPECT_EQ(host.NowMs(), 99);  // no sleep after a request that does not interrupt
   host.AdvanceMs(1);
   EXPECT_FALSE(host.SoundPlaying());
-  PlayIfIdle(bank, kFootstep);
+  PlayIfIdle(bank, on, kFootstep);
   EXPECT_TRUE(Playing(kFootstep));
   EXPECT_EQ(host.NowMs(), 100);
   ASSERT_EQ(log.requests.size(), 3u);
@@ -99,26 +99,26 @@ TEST_F(Playback, IfIdleDeclinesWhileAnEffectPlaysAndPlaysOnceItHasEnded) {
 }
 
 TEST_F(Playback, LoopedMusicPlaysUntilStopped) {
-  PlayLooped(bank, kMusic);
+  PlayLooped(bank, on, kMusic);
   host.AdvanceMs(60'000);
   EXPECT_TRUE(Playing(kMusic));
-  PlayIfIdle(bank, kFootstep);
+  PlayIfIdle(bank, on, kFootstep);
   EXPECT_TRUE(Playing(kMusic));
   StopSound(bank);
   EXPECT_FALSE(host.SoundPlaying());
-  PlayIfIdle(bank, kFootstep);
+  PlayIfIdle(bank, on, kFootstep);
   EXPECT_TRUE(Playing(kFootstep));
 }
 
 TEST_F(Playback, AnEffectPlaysOnceForItsWavesLength) {
-  PlayEffect(bank, kFootstep);  // 60 ms from 0 ms
+  PlayEffect(bank, on, kFootstep);  // 60 ms from 0 ms
   host.AdvanceMs(49);
   EXPECT_TRUE(Playing(kFootstep));
   host.AdvanceMs(1);
   EXPECT_FALSE(host.SoundPlaying());
 }
 
-using PlayOperation = void (*)(SoundBank&, int);
+using PlayOperation = void (*)(SoundBank&, uint8_t, int);
 
 struct OperationCase {
   const char* Name;
@@ -136,19 +136,19 @@ const OperationCase kOperations[] = {
 class EveryPlayOperation : public Playback, public ::testing::WithParamInterface<OperationCase> {};
 
 TEST_P(EveryPlayOperation, WithSoundOffStopsWhatPlaysAndPlaysNothing) {
-  PlayLooped(bank, kMusic);
-  bank.SoundEnabled = 0;
-  GetParam().Play(bank, kEffect);
+  PlayLooped(bank, on, kMusic);
+  on = 0;
+  GetParam().Play(bank, on, kEffect);
   EXPECT_FALSE(host.SoundPlaying());
-  GetParam().Play(bank, kFootstep);
+  GetParam().Play(bank, on, kFootstep);
   EXPECT_FALSE(host.SoundPlaying());
   EXPECT_FALSE(log.requests.back().played);
 }
 
 TEST_P(EveryPlayOperation, AnEmptySlotLeavesTheCurrentSoundPlaying) {
-  PlayLooped(bank, kMusic);
+  PlayLooped(bank, on, kMusic);
   for (int id : {0, kEmptySlot, kPastTheFile}) {
-    GetParam().Play(bank, id);
+    GetParam().Play(bank, on, id);
     EXPECT_TRUE(Playing(kMusic)) << "slot " << id;
     EXPECT_FALSE(log.requests.back().played);
   }
@@ -158,10 +158,10 @@ INSTANTIATE_TEST_SUITE_P(Operations, EveryPlayOperation, ::testing::ValuesIn(kOp
                          [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(Playback, ReleasingTheBankStopsTheSoundFirst) {
-  PlayLooped(bank, kMusic);
+  PlayLooped(bank, on, kMusic);
   ReleaseSoundBank(bank);
   EXPECT_FALSE(host.SoundPlaying());
-  PlayEffect(bank, kEffect);
+  PlayEffect(bank, on, kEffect);
   EXPECT_FALSE(host.SoundPlaying());
 }
 
@@ -170,11 +170,11 @@ TEST(PlaybackWithoutBank, EveryRequestIsSilent) {
   HeadlessHost host;
   SoundBank bank;
   bank.host = &host;
-  bank.SoundEnabled = 1;
+  const uint8_t on = 1;
   LoadSoundBank(bank, folder.Path());
-  PlayLooped(bank, 19);
-  PlayEffect(bank, kEffect);
-  PlayIfIdle(bank, kFootstep);
+  PlayLooped(bank, on, 19);
+  PlayEffect(bank, on, kEffect);
+  PlayIfIdle(bank, on, kFootstep);
   EXPECT_FALSE(host.SoundPlaying());
 }
 

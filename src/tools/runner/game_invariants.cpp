@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "core/game_context.h"
 #include "screens/menu.h"
+#include "sound/sound_bank.h"
 
 namespace kv {
 
@@ -29,21 +29,16 @@ std::string CheckLayer(const char* name, const Layer& layer, int32_t highest) {
 
 }  // namespace
 
-void GameInvariants::BeforeFrame(const GameContext& game) {
-  startState_ = game.GameState;
-  startSelection_ = game.MenuSelection;
-  startMouseX_ = game.MouseX;
-  startPaused_ = game.Paused;
-}
+void GameInvariants::BeforeFrame(const PlayState& game) { start_ = game; }
 
-std::string GameInvariants::AfterFrame(GameContext& game) {
+std::string GameInvariants::AfterFrame(const PlayState& game, SoundLog* log) {
   const GameProgress& progress = game.progress;
   const Player& player = game.player;
   const int32_t levels = game.grid.LevelCount;
   // A menu frame that starts on Crack Level with the pointer at rest (the menu parks it at -1
   // after using it) draws Crack Level highlighted, which brings the chosen level into range.
-  if (startState_ == kStateMenu && !startPaused_ && startSelection_ == kMenuCrackLevel &&
-      startMouseX_ == -1)
+  if (start_.GameState == kStateMenu && !start_.Paused && start_.MenuSelection == kMenuCrackLevel &&
+      start_.MouseX == -1)
     chosenLevelSettled_ = true;
   std::string breach = OutOf("GameState", game.GameState, kStateTitle, kStateStartPage);
   if (breach.empty()) breach = OutOf("Lives", progress.Lives, 0, 10);
@@ -59,7 +54,7 @@ std::string GameInvariants::AfterFrame(GameContext& game) {
   // A game, also one started on the chosen level, is always on a level that exists.
   if (breach.empty() && (game.GameState == kStatePlay || game.GameState == kStateLevelIntro))
     breach = OutOf("GameProgress.Level", progress.Level, 1, levels);
-  if (SoundLog* log = game.sound.log) {
+  if (log != nullptr) {
     for (const SoundRequest& request : log->requests) {
       // A stop names no sound.
       if (breach.empty() && std::string_view(request.op) != "StopSound")

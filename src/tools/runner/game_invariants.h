@@ -2,25 +2,26 @@
 #include <cstdint>
 #include <string>
 
-namespace kv {
+#include "game/play_state.h"
 
-struct GameContext;
+namespace kv {
+struct SoundLog;
+}
+
+namespace kv {
 
 // The rules a game's records keep whatever the input, checked around every timer period of a
 // soak run. One checker follows one game instance.
 class GameInvariants {
  public:
   // The state a frame starts from, taken after the period's input has been delivered.
-  void BeforeFrame(const GameContext& game);
+  void BeforeFrame(const PlayState& game);
   // The first rule the records break after the period, or an empty text. Empties the sound log
   // as it reads it, so that a long run keeps a flat memory.
-  std::string AfterFrame(GameContext& game);
+  std::string AfterFrame(const PlayState& game, SoundLog* log);
 
  private:
-  int32_t startState_ = 0;
-  int32_t startSelection_ = 0;
-  int32_t startMouseX_ = 0;
-  bool startPaused_ = false;
+  PlayState start_;
   // Set once the menu has shown Crack Level highlighted: from then on the chosen level is one
   // that exists, whatever the best-players file held.
   bool chosenLevelSettled_ = false;

@@ -21,7 +21,7 @@ struct Instance {
     host.SetGameFolder(folder);
     host.SetKeepVisible(false);
     form = std::make_unique<TKVForm>(host, folder);
-    form->Game().sound.log = &log;
+    form->Machine().sound.log = &log;
     form->StartProgram();
   }
   HeadlessHost host;
@@ -45,7 +45,7 @@ MonkeyResult RunMonkey(const MonkeyOptions& options) {
       ++result.instances;
     }
     TKVForm& form = *instance->form;
-    GameContext& game = form.Game();
+    const PlayState& game = form.Game();
     for (const ScriptEvent& event : input.EventsForPeriod()) {
       if (instance->host.Terminated()) break;
       DeliverInput(event, form);
@@ -55,7 +55,7 @@ MonkeyResult RunMonkey(const MonkeyOptions& options) {
     instance->invariants.BeforeFrame(game);
     if (!instance->host.Terminated() && form.TimerEnabled()) form.ThreadedTimer1Timer();
     result.framesRun = frame;
-    const std::string breach = instance->invariants.AfterFrame(game);
+    const std::string breach = instance->invariants.AfterFrame(game, &instance->log);
     if (!breach.empty()) {
       result.ok = false;
       result.breach = "frame " + std::to_string(frame) + " (seed " + std::to_string(options.seed) +

@@ -100,7 +100,7 @@ RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
   host.SetGameFolder(options.gameFolder);
   SoundLog log;
   auto form = std::make_unique<TKVForm>(host, options.gameFolder);
-  form->Game().sound.log = &log;
+  form->Machine().sound.log = &log;
   form->StartProgram();
   PendingShots shots(host);
   if (options.startLevel) BeginGameOnLevel(*form, *options.startLevel);

@@ -8,7 +8,7 @@ namespace kv {
 void BeginGameOnLevel(TKVForm& form, int32_t level) {
   // The first key press of a player: the start page comes and the frames begin.
   form.FormKeyDown(kKeySpace);
-  StartGameAt(form.Game(), level, /*homework=*/false);
+  StartGameAt(form.Game(), form.Machine(), level, /*homework=*/false);
 }
 
 }  // namespace kv

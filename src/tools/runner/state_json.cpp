@@ -92,7 +92,8 @@ void WriteBestPlayers(JsonWriter& json, const BestPlayers& table) {
 }  // namespace
 
 void WriteStateJson(std::ostream& out, TKVForm& form, const HeadlessHost& host) {
-  GameContext& game = form.Game();
+  const PlayState& game = form.Game();
+  const Machinery& machine = form.Machine();
   JsonWriter json(out);
   json.BeginObject()
       .Int("GameState", game.GameState)
@@ -103,9 +104,9 @@ void WriteStateJson(std::ostream& out, TKVForm& form, const HeadlessHost& host) 
       .Int("PanelTicks", game.PanelTicks)
       .Int("MouseX", game.MouseX)
       .Int("MouseY", game.MouseY)
-      .Int("Repaints", game.screen.Repaints)
+      .Int("Repaints", machine.screen.Repaints)
       .Bool("Terminated", host.Terminated())
-      .Bool("SoundEnabled", game.sound.SoundEnabled != 0)
+      .Bool("SoundEnabled", game.SoundEnabled != 0)
       .Int("MenuSelection", game.MenuSelection)
       .Int("ChosenLevel", game.ChosenLevel)
       .Int("NewEntryRank", game.NewEntryRank);
@@ -113,7 +114,7 @@ void WriteStateJson(std::ostream& out, TKVForm& form, const HeadlessHost& host) 
   WriteLevelGrid(json, game.grid);
   WritePlayer(json, game.player);
   WriteBestPlayers(json, game.bestPlayers);
-  WriteSounds(json, game.sound.log);
+  WriteSounds(json, machine.sound.log);
   json.EndObject();
 }
 

@@ -12,7 +12,7 @@
 #include "shell/kv_form.h"
 #include "shell/run_frame.h"
 #include "tools/runner/start_level.h"
-#include "tools/solver/play_snapshot.h"
+#include "tools/solver/play_hash.h"
 
 namespace kv {
 
@@ -44,7 +44,7 @@ int CountFloor(const LevelGrid& grid, int32_t code) {
 }
 
 // Two ticks a cell to the nearest exit, as a walk would take.
-int64_t ExitDistance(const PlaySnapshot& s) {
+int64_t ExitDistance(const PlayState& s) {
   int64_t best = 0;
   bool found = false;
   for (int column = 1; column <= kGridSize; ++column) {
@@ -73,27 +73,27 @@ class Searcher {
     startLives_ = Game().progress.Lives;
     crumblingCells_ = CountFloor(Game().grid, kCrumblingFloor);
     // Pictures decide nothing in play; the search need not show them.
-    Game().screen.host = nullptr;
+    form_->Machine().screen.host = nullptr;
   }
 
   Walkthrough Run() {
     Walkthrough result;
     result.levelName = Game().grid.LevelName;
-    PlaySnapshot root = TakeSnapshot(Game());
+    PlayState root = Game();
     int64_t frame = 1;
     if (AdvanceToDecision(root, frame) != Outcome::kGoingOn) return result;
     decisions_.push_back({});
     visited_.insert(SituationHash(root));
-    pending_.emplace(0, std::move(root));
     open_.push({Priority(root, frame), frame, 0});
+    pending_.emplace(0, std::move(root));
 
     while (!open_.empty()) {
       const Open current = open_.top();
       open_.pop();
-      const PlaySnapshot state = std::move(pending_.at(current.node));
+      const PlayState state = std::move(pending_.at(current.node));
       pending_.erase(current.node);
       for (int key : kChoices) {
-        PlaySnapshot next = Tick(state, key);
+        PlayState next = Tick(state, key);
         int64_t nextFrame = current.frame + 1;
         const Outcome outcome = AdvanceToDecision(next, nextFrame);
         if (outcome == Outcome::kLost) continue;
@@ -117,23 +117,23 @@ class Searcher {
   }
 
  private:
-  GameContext& Game() { return form_->Game(); }
+  PlayState& Game() { return form_->Game(); }
 
-  int64_t Priority(const PlaySnapshot& s, int64_t frame) const {
+  int64_t Priority(const PlayState& s, int64_t frame) const {
     return frame + options_.greed * ExitDistance(s);
   }
 
   // One timer period with the key (0: none) held through it and released after it.
-  PlaySnapshot Tick(const PlaySnapshot& from, int key) {
-    GameContext& game = Game();
-    RestoreSnapshot(from, game);
+  PlayState Tick(const PlayState& from, int key) {
+    PlayState& game = Game();
+    game = from;
     if (key != 0) game.keys.SetKeyDown(key);
     form_->ThreadedTimer1Timer();
     if (key != 0) game.keys.SetKeyUp(key);
-    return TakeSnapshot(game);
+    return game;
   }
 
-  Outcome Judge(const PlaySnapshot& s) const {
+  Outcome Judge(const PlayState& s) const {
     if (s.progress.Level == options_.level + 1 && s.GameState != kStatePlay)
       return Outcome::kCompleted;
     if (s.GameState != kStatePlay || s.progress.Lives < startLives_ ||
@@ -149,7 +149,7 @@ class Searcher {
   // Whether the next period may read the direction keys: only an idle player, an arrival, the
   // end of appearing and the end of a raft ride lead to the keys being read. Any other period
   // plays on alike whatever is held.
-  static bool MayReadKeys(const PlaySnapshot& s) {
+  static bool MayReadKeys(const PlayState& s) {
     const Player& p = s.player;
     switch (p.Motion) {
       case kIdle:
@@ -168,11 +168,11 @@ class Searcher {
   }
 
   // Runs periods without keys until one comes whose outcome depends on the keys held.
-  Outcome AdvanceToDecision(PlaySnapshot& state, int64_t& frame) {
+  Outcome AdvanceToDecision(PlayState& state, int64_t& frame) {
     for (;;) {
       const Outcome outcome = Judge(state);
       if (outcome != Outcome::kGoingOn) return outcome;
-      PlaySnapshot idle = Tick(state, 0);
+      PlayState idle = Tick(state, 0);
       if (MayReadKeys(state)) {
         const uint64_t idleHash = ExactHash(idle);
         for (int key : kChoices) {
@@ -184,7 +184,7 @@ class Searcher {
     }
   }
 
-  Walkthrough& Finish(Walkthrough& result, int64_t node, const PlaySnapshot& last, int64_t frame) {
+  Walkthrough& Finish(Walkthrough& result, int64_t node, const PlayState& last, int64_t frame) {
     result.found = true;
     result.completionFrame = frame;
     result.gameStateAfter = last.GameState;
@@ -206,7 +206,7 @@ class Searcher {
   int crumblingCells_ = 0;
   std::vector<Decision> decisions_;
   std::unordered_set<uint64_t> visited_;
-  std::unordered_map<int64_t, PlaySnapshot> pending_;
+  std::unordered_map<int64_t, PlayState> pending_;
   std::priority_queue<Open, std::vector<Open>, std::greater<>> open_;
 };
 

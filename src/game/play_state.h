@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <filesystem>
 
 #include "base/key_table.h"
 #include "base/random.h"
@@ -9,14 +8,9 @@
 #include "game/level_grid.h"
 #include "game/player.h"
 #include "game/star.h"
-#include "graphics/asset_catalogue.h"
-#include "graphics/screen.h"
 #include "persist/best_players.h"
-#include "sound/sound_bank.h"
 
 namespace kv {
-
-class Host;
 
 // Screen numbers.
 enum GameStateValue : int32_t {
@@ -30,14 +24,10 @@ enum GameStateValue : int32_t {
   kStateStartPage = 6,
 };
 
-// Every record of one game, owned by its window. A test builds a fresh one in one line.
-struct GameContext {
-  GameContext() = default;
-  GameContext(const GameContext&) = delete;
-  GameContext& operator=(const GameContext&) = delete;
-
-  std::filesystem::path GameFolder = ".";  // holds DATA/
-  Host* host = nullptr;
+// Every record the rules and the screens read or write: one game as a plain value. Copying it
+// copies the game, which is how the solver branches and the checkers look back a frame; the
+// window's pictures and sounds live apart, in its Machinery.
+struct PlayState {
   Random random;
 
   // Frame tick and input.
@@ -49,11 +39,6 @@ struct GameContext {
   int32_t MouseX = 0;
   int32_t MouseY = 0;
   KeyTable keys;
-
-  // Pictures and sound.
-  Screen screen;
-  AssetCatalogue assets;
-  SoundBank sound;
 
   // Play.
   GameProgress progress;
@@ -70,13 +55,7 @@ struct GameContext {
   int32_t ChosenLevel = 1;
   int32_t NewEntryRank = 0;
   BestPlayers bestPlayers;
+  uint8_t SoundEnabled = 0;  // 0 off, anything else on; saved with the table
 };
-
-// Attaches the host to every part that talks to it.
-inline void AttachHost(GameContext& game, Host* host) {
-  game.host = host;
-  game.screen.host = host;
-  game.sound.host = host;
-}
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-#include "tools/solver/play_snapshot.h"
+#include "tools/solver/play_hash.h"
 
 #include "game/cell_codes.h"
 
@@ -26,7 +26,7 @@ class Fnv {
   uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 
-void AddSituation(Fnv& fnv, const PlaySnapshot& s) {
+void AddSituation(Fnv& fnv, const PlayState& s) {
   const Player& p = s.player;
   fnv.Add(p.FromCol).Add(p.FromRow).Add(p.ToCol).Add(p.ToRow).Add(p.Motion).Add(p.Step);
   fnv.Add(p.Direction);
@@ -48,39 +48,7 @@ void AddSituation(Fnv& fnv, const PlaySnapshot& s) {
 
 }  // namespace
 
-PlaySnapshot TakeSnapshot(const GameContext& game) {
-  PlaySnapshot s;
-  s.GameState = game.GameState;
-  s.FrameTicks = game.FrameTicks;
-  s.LevelTicks = game.LevelTicks;
-  s.PanelTicks = game.PanelTicks;
-  s.IntroOffset = game.IntroOffset;
-  s.RandomState = game.random.State();
-  s.keys = game.keys;
-  s.progress = game.progress;
-  s.grid = game.grid;
-  s.player = game.player;
-  s.stars = game.stars;
-  s.TileFrames = game.TileFrames;
-  return s;
-}
-
-void RestoreSnapshot(const PlaySnapshot& s, GameContext& game) {
-  game.GameState = s.GameState;
-  game.FrameTicks = s.FrameTicks;
-  game.LevelTicks = s.LevelTicks;
-  game.PanelTicks = s.PanelTicks;
-  game.IntroOffset = s.IntroOffset;
-  game.random.Seed(s.RandomState);
-  game.keys = s.keys;
-  game.progress = s.progress;
-  game.grid = s.grid;
-  game.player = s.player;
-  game.stars = s.stars;
-  game.TileFrames = s.TileFrames;
-}
-
-uint64_t ExactHash(const PlaySnapshot& s) {
+uint64_t ExactHash(const PlayState& s) {
   Fnv fnv;
   AddSituation(fnv, s);
   fnv.Add(s.player.LastDirection)
@@ -88,7 +56,7 @@ uint64_t ExactHash(const PlaySnapshot& s) {
       .Add(s.LevelTicks)
       .Add(s.PanelTicks)
       .Add(s.IntroOffset);
-  fnv.Add(s.RandomState).Add(s.progress.Score).Add(s.progress.CheckpointScore);
+  fnv.Add(s.random.State()).Add(s.progress.Score).Add(s.progress.CheckpointScore);
   fnv.Add(s.progress.CheckpointLevel).Add(s.progress.Homework);
   fnv.Add(s.player.Frame).Add(s.player.ScreenX).Add(s.player.ScreenY).Add(s.player.Sink);
   for (const Star& star : s.stars) fnv.Add(star.ColourBase).Add(star.X).Add(star.Y).Add(star.Speed);
@@ -97,7 +65,7 @@ uint64_t ExactHash(const PlaySnapshot& s) {
   return fnv.Value();
 }
 
-uint64_t SituationHash(const PlaySnapshot& s) {
+uint64_t SituationHash(const PlayState& s) {
   Fnv fnv;
   AddSituation(fnv, s);
   return fnv.Value();

@@ -1,0 +1,33 @@
+#pragma once
+#include <filesystem>
+
+#include "graphics/asset_catalogue.h"
+#include "graphics/screen.h"
+#include "sound/sound_bank.h"
+
+namespace kv {
+
+class Host;
+
+// What the rules draw on and play through, owned by the window beside the play: the screen's
+// buffers, the loaded pictures and fonts, the sound bank.
+struct Machinery {
+  Machinery() = default;
+  Machinery(const Machinery&) = delete;
+  Machinery& operator=(const Machinery&) = delete;
+
+  std::filesystem::path GameFolder = ".";  // holds DATA/
+  Host* host = nullptr;
+  Screen screen;
+  AssetCatalogue assets;
+  SoundBank sound;
+};
+
+// Attaches the host to every part that talks to it.
+inline void AttachHost(Machinery& machine, Host* host) {
+  machine.host = host;
+  machine.screen.host = host;
+  machine.sound.host = host;
+}
+
+}  // namespace kv
