@@ -17,7 +17,7 @@ constexpr const char* kSavedFile = "/saved/one.cfg";
 
 // What the page's tests and its status line read: the state of the game after each event.
 void PublishStatus(kv::TKVForm& form, kv::WebHost& host, int run) {
-  const kv::GameContext& game = form.Game();
+  const kv::PlayState& game = form.Game();
   char json[320];
   std::snprintf(json, sizeof json,
                 "{\"run\":%d,\"running\":%s,\"gameState\":%d,\"paused\":%s,\"menuSelection\":%d,"
@@ -25,7 +25,7 @@ void PublishStatus(kv::TKVForm& form, kv::WebHost& host, int run) {
                 "\"repaints\":%d}",
                 run, form.Running ? "true" : "false", game.GameState,
                 game.Paused ? "true" : "false", game.MenuSelection, game.ChosenLevel,
-                game.progress.Level, game.sound.SoundEnabled ? "true" : "false", game.FrameTicks,
+                game.progress.Level, game.SoundEnabled ? "true" : "false", game.FrameTicks,
                 host.RepaintCount());
   host.PublishStatus(json);
 }
