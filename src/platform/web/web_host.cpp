@@ -164,7 +164,9 @@ void WebHost::MirrorSavedFile() {
   if (stamp.mtimeNs < 0 || (stamp.ino == savedIno_ && stamp.mtimeNs == savedMtimeNs_)) return;
   savedIno_ = stamp.ino;
   savedMtimeNs_ = stamp.mtimeNs;
-  if (ReplaceFileBytes(savedFile_, ReadWholeFile(gameFile_))) kv_web_save_flush();
+  // A copy that cannot be read leaves the kept file as it was.
+  const auto bytes = ReadWholeFile(gameFile_);
+  if (!bytes.empty() && ReplaceFileBytes(savedFile_, bytes)) kv_web_save_flush();
 }
 
 void WebHost::ForgetHeldKeys(WindowEvents& events) {
