@@ -10,6 +10,7 @@
 
 #include "base/file_bytes.h"
 #include "graphics/palette.h"
+#include "graphics/sprite_file_format.h"
 #include "tools/picture_writers/picture_writers.h"
 #include "tools/sprite/png_io.h"
 
@@ -199,7 +200,7 @@ TEST_P(RefusedPack, SaysWhyAndWritesNothing) {
   Write("out.cnz", existing);
   EXPECT_EQ(Run(args), 1);
   EXPECT_NE(err_.str().find(c.Says), std::string::npos) << err_.str();
-  EXPECT_EQ(ReadFileBytes(out), existing);
+  EXPECT_EQ(ReadFileBytes(out, kMaxSheetFileBytes), existing);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2)
       << "no temporary file left behind";
 }
