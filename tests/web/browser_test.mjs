@@ -123,6 +123,11 @@ describe('the page in Chromium', () => {
     const flushes = await page.evaluate(() => Module.kvFlushes);
     await page.keyboard.press('Enter');
     await waitStatus(page, 's.soundEnabled');
+    // Switched on, the menu's music loops through Web Audio on the one voice.
+    const voice = await page.evaluate(() => KvWeb.voice && {
+      id: KvWeb.voice.id, loop: KvWeb.voice.loop, heard: !!KvWeb.voice.source,
+      state: KvWeb.audio && KvWeb.audio.state});
+    assert.deepEqual(voice, {id: 20, loop: true, heard: true, state: 'running'});
     await page.waitForFunction(count => Module.kvFlushes > count && !KvWeb.flushing, flushes);
     const saved = await readFile();
     assert.equal(saved.length, 720);

@@ -25,7 +25,7 @@ void kv_web_game_point(int clientX, int clientY, int* point);
 void kv_web_toggle_fullscreen();
 void kv_web_leave_fullscreen();
 void kv_web_sound_prepare(int id, const uint8_t* samples, int bytes, int channels, int rate,
-                          int bits);
+                          int bits, int floating);
 void kv_web_sound_forget();
 void kv_web_sound_start(int id, int loop);
 void kv_web_sound_stop();
@@ -166,7 +166,7 @@ void WebHost::MirrorSavedFile() {
   savedMtimeNs_ = stamp.mtimeNs;
   // A copy that cannot be read leaves the kept file as it was.
   const auto bytes = ReadWholeFile(gameFile_);
-  if (!bytes.empty() && ReplaceFileBytes(savedFile_, bytes)) kv_web_save_flush();
+  if (!bytes.empty() && ReplaceFileBytes(savedFile_, bytes).Written()) kv_web_save_flush();
 }
 
 void WebHost::ForgetHeldKeys(WindowEvents& events) {
@@ -309,11 +309,12 @@ uint32_t WebHost::ClockSeed() {
 }
 
 void WebHost::PrepareSound(int id, const uint8_t* wave, size_t length) {
-  const auto info = ReadWaveInfo(wave, length);
+  // The same check as the desktop's: a wave it would not play is a silent slot here too.
+  const auto info = ReadPlayableWave(wave, length, kVoiceFormat);
   if (!info || id < 0) return;
-  if (info->bitsPerSample != 8 && info->bitsPerSample != 16) return;
   kv_web_sound_prepare(id, wave + info->dataOffset, static_cast<int>(info->dataLength),
-                       info->channels, info->sampleRate, info->bitsPerSample);
+                       info->channels, info->sampleRate, info->bitsPerSample,
+                       info->floatSamples ? 1 : 0);
 }
 
 void WebHost::ForgetSounds() { kv_web_sound_forget(); }

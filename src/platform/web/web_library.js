@@ -146,17 +146,23 @@ mergeInto(LibraryManager.library, {
   },
 
   kv_web_sound_prepare__deps: ['$KvWeb'],
-  kv_web_sound_prepare: function(id, samples, bytes, channels, rate, bits) {
+  kv_web_sound_prepare: function(id, samples, bytes, channels, rate, bits, floating) {
     var width = bits / 8;
     var frames = Math.floor(bytes / (width * channels));
     if (frames <= 0 || channels <= 0 || rate <= 0) return;
     var buffer = new AudioBuffer({length: frames, numberOfChannels: channels, sampleRate: rate});
+    var view = new DataView(HEAPU8.buffer, samples, frames * channels * width);
     for (var c = 0; c < channels; ++c) {
       var out = buffer.getChannelData(c);
       for (var i = 0; i < frames; ++i) {
-        var at = samples + (i * channels + c) * width;
-        out[i] = bits === 8 ? (HEAPU8[at] - 128) / 128
-                            : ((HEAPU8[at] | (HEAPU8[at + 1] << 8)) << 16 >> 16) / 32768;
+        var at = (i * channels + c) * width;
+        var value;
+        if (floating) value = view.getFloat32(at, true);
+        else if (bits === 8) value = (view.getUint8(at) - 128) / 128;
+        else if (bits === 16) value = view.getInt16(at, true) / 32768;
+        else if (bits === 24) value = ((view.getUint16(at, true) | (view.getInt8(at + 2) << 16))) / 8388608;
+        else value = view.getInt32(at, true) / 2147483648;
+        out[i] = value;
       }
     }
     KvWeb.sounds[id] = buffer;
