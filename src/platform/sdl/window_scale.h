@@ -11,4 +11,12 @@ inline int ComfortableScale(int usableWidth, int usableHeight) {
   return scale < 1 ? 1 : scale;
 }
 
+// The largest integer zoom whose window fits wholly within the usable size; at least 1.
+inline int FittingScale(int usableWidth, int usableHeight) {
+  const int byWidth = usableWidth / 640;
+  const int byHeight = usableHeight / 400;
+  const int scale = byWidth < byHeight ? byWidth : byHeight;
+  return scale < 1 ? 1 : scale;
+}
+
 }  // namespace kv

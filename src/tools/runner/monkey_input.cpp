@@ -26,9 +26,10 @@ using Kind = ScriptEvent::Kind;
 constexpr int Of(Kind kind) { return static_cast<int>(kind); }
 
 constexpr Weighted kActions[] = {
-    {Of(Kind::kDown), 30},     {Of(Kind::kUp), 20},     {Of(Kind::kPress), 15},
-    {Of(Kind::kRepeat), 5},    {Of(Kind::kMove), 16},   {Of(Kind::kClick), 8},
-    {Of(Kind::kMouseDown), 2}, {Of(Kind::kMouseUp), 2}, {Of(Kind::kFocusLost), 1},
+    {Of(Kind::kDown), 30},       {Of(Kind::kUp), 20},     {Of(Kind::kPress), 15},
+    {Of(Kind::kRepeat), 5},      {Of(Kind::kMove), 16},   {Of(Kind::kClick), 8},
+    {Of(Kind::kMouseDown), 2},   {Of(Kind::kMouseUp), 2}, {Of(Kind::kFocusLost), 1},
+    {Of(Kind::kFocusGained), 1},
 };
 
 template <size_t N>
@@ -82,6 +83,7 @@ ScriptEvent MonkeyInput::AnyEvent() {
       event.key = AnyKey();
       break;
     case Kind::kFocusLost:
+    case Kind::kFocusGained:
       break;
     default:
       AnyPoint(event);
