@@ -87,8 +87,20 @@ EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* data) {
   return EM_FALSE;
 }
 
+EM_BOOL OnFocus(int, const EmscriptenFocusEvent*, void* data) {
+  static_cast<WebHost*>(data)->Queue({WebHost::EventKind::Activate});
+  return EM_FALSE;
+}
+
+// A hidden page (another tab, a minimised browser) is the desktop's minimised window.
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
-  if (e->hidden) static_cast<WebHost*>(data)->Queue({WebHost::EventKind::Deactivate});
+  auto* host = static_cast<WebHost*>(data);
+  if (e->hidden) {
+    host->Queue({WebHost::EventKind::Deactivate});
+    host->Queue({WebHost::EventKind::Hidden});
+  } else {
+    host->Queue({WebHost::EventKind::Shown});
+  }
   return EM_FALSE;
 }
 
@@ -129,6 +141,7 @@ WebHost::WebHost(std::filesystem::path gameFile, std::filesystem::path savedFile
   // A release anywhere ends a press that began on the picture, as the desktop's capture does.
   emscripten_set_mouseup_callback(window, this, EM_TRUE, OnMouse);
   emscripten_set_blur_callback(window, this, EM_TRUE, OnBlur);
+  emscripten_set_focus_callback(window, this, EM_TRUE, OnFocus);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
 }
 
@@ -140,6 +153,7 @@ WebHost::~WebHost() {
   emscripten_set_mousemove_callback("#screen", nullptr, EM_TRUE, nullptr);
   emscripten_set_mouseup_callback(window, nullptr, EM_TRUE, nullptr);
   emscripten_set_blur_callback(window, nullptr, EM_TRUE, nullptr);
+  emscripten_set_focus_callback(window, nullptr, EM_TRUE, nullptr);
   emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
 }
 
@@ -199,6 +213,15 @@ void WebHost::Handle(const Event& event, WindowEvents& events) {
     case EventKind::Deactivate:
       events.AppDeactivate();
       ForgetHeldKeys(events);
+      break;
+    case EventKind::Activate:
+      events.AppActivate();
+      break;
+    case EventKind::Hidden:
+      events.AppMinimize();
+      break;
+    case EventKind::Shown:
+      events.AppRestore();
       break;
   }
 }

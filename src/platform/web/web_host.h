@@ -50,7 +50,17 @@ class WebHost : public Host {
   SystemFacts GetSystemFacts() override;
 
   // The page's events, recorded by the browser's callbacks and handled by the loop.
-  enum class EventKind { KeyDown, KeyUp, MouseDown, MouseMove, MouseUp, Deactivate };
+  enum class EventKind {
+    KeyDown,
+    KeyUp,
+    MouseDown,
+    MouseMove,
+    MouseUp,
+    Deactivate,
+    Activate,
+    Hidden,
+    Shown
+  };
   struct Event {
     EventKind kind;
     int a = 0;  // key code, or x
