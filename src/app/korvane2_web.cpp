@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "base/data_path.h"
-#include "persist/best_players_file.h"
+#include "persist/save_place.h"
 #include "platform/web/web_host.h"
 #include "shell/kv_form.h"
 
@@ -33,7 +32,7 @@ void PublishStatus(kv::TKVForm& form, kv::WebHost& host, int run) {
 }  // namespace
 
 int main() {
-  kv::WebHost host(kv::ResolveGamePath(kGameFolder, kv::kBestPlayersFile), kSavedFile);
+  kv::WebHost host(kv::SavePlace(kGameFolder).File(), kSavedFile);
   host.RestoreSavedFile();
   for (int run = 1;; ++run) {
     auto form = std::make_unique<kv::TKVForm>(host, kGameFolder);

@@ -3,6 +3,9 @@
 set -euo pipefail
 build="${KV_BUILD_DIR:?}"
 work="$(mktemp -d)"
+# The player's own folders are the test's: a window remembered by one test (or by the developer's
+# own games) must not open another test's window fullscreen or zoomed.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done

@@ -345,9 +345,10 @@ void WebHost::StartSound(int id, bool loop) { kv_web_sound_start(id, loop ? 1 : 
 void WebHost::StopSound() { kv_web_sound_stop(); }
 bool WebHost::SoundPlaying() { return kv_web_sound_playing() != 0; }
 
-// What the browser tells of the machine, and the page's address for the folder. The screen's
-// size is left out: moving the browser to another monitor would make the table foreign.
-SystemFacts WebHost::GetSystemFacts() {
+// What the browser tells of the machine, and the page's address for the folder (the file's
+// folder inside the page's own file system is the same on every page). The screen's size is
+// left out: moving the browser to another monitor would make the table foreign.
+SystemFacts WebHost::GetSystemFacts(const std::filesystem::path&) {
   SystemFacts facts;
   facts.NumberOfProcessors = static_cast<uint32_t>(kv_web_cores());
   facts.PageSize = 65536;  // the WebAssembly page

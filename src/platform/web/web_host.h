@@ -47,7 +47,7 @@ class WebHost : public Host {
   void StartSound(int id, bool loop) override;
   void StopSound() override;
   bool SoundPlaying() override;
-  SystemFacts GetSystemFacts() override;
+  SystemFacts GetSystemFacts(const std::filesystem::path& folder) override;
 
   // The page's events, recorded by the browser's callbacks and handled by the loop.
   enum class EventKind {
