@@ -2,7 +2,9 @@
 
 #include <ctime>
 
+#include "platform/frame_period.h"
 #include "platform/palette_conversion.h"
+#include "platform/screen_size.h"
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/paced_repaint.h"
 #include "platform/sdl/window_scale.h"
@@ -12,9 +14,8 @@ namespace kv {
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 400;
-constexpr Uint32 kFramePeriodMs = 55;
+constexpr int kWidth = kScreenWidth;
+constexpr int kHeight = kScreenHeight;
 constexpr int kVoice = 0;  // the one channel every sound plays on
 
 }  // namespace
