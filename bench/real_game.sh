@@ -1,50 +1,101 @@
 #!/usr/bin/env bash
-# The real game under Xvfb (silent audio driver): the CPU it uses over a minute waiting in the
-# main menu, from /proc/<pid>/stat, and its peak memory from /usr/bin/time -v once it has been
-# closed through its close zone. Usage: KV_BUILD_DIR=build-release bench/real_game.sh [SECONDS]
+# The real game under Xvfb (silent audio driver), the way a player leaves it running: the share
+# of one core it uses (utime + stime from /proc/<pid>/stat) on the title, in the main menu,
+# standing in play on level 1 and walking on level 9, at zoom 1, 2 and 3, and its peak memory
+# (/usr/bin/time -v) once closed through its close zone.
+# Usage: KV_BUILD_DIR=build-release bench/real_game.sh [SECONDS]
+# With KV_BENCH_BEFORE=GAME_FOLDER (a folder holding an earlier build's korvane2 and DATA/), that
+# build is measured in the same run, alternating with this one, and printed beside it.
+export KV_XVFB_SCREEN=3840x2160x24  # room for the window at zoom 3
 source "$(dirname "$0")/../tests/e2e/xvfb_session.sh"
-seconds="${1:-60}"
-cp -r "$build/game" "$work/game"
-cd "$work/game"
-SDL_AUDIODRIVER=dummy /usr/bin/time -v -o "$work/time.txt" ./korvane2 --scale 1 \
-  >"$work/game.log" 2>&1 &
-timer=$!
-pids+=($timer)
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --name '^Korvane2$' 2>/dev/null | head -n 1 || true)"
-  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the window did not appear"; cat "$work/game.log"; exit 1; }
-game="$(cat "/proc/$timer/task/$timer/children")"
-game="${game%% *}"
-pids+=($game)
+seconds="${1:-20}"
+# Level 9's clock runs out after 15 x 20 frames of 55 ms (16.5 s): walk a little less than that.
+walk_seconds=$((seconds < 15 ? seconds : 15))
+hz="$(getconf CLK_TCK)"
 
-cpu_ticks() {  # utime + stime of the game, in clock ticks
-  awk '{sub(/^.*\) /, ""); print $12 + $13}' "/proc/$game/stat"
+cpu_ticks() {  # pid: its utime + stime, in clock ticks
+  awk '{sub(/^.*\) /, ""); print $12 + $13}' "/proc/$1/stat"
 }
-wait_measured() {  # label: the game's share of one core over $seconds
+share() {  # pid seconds: its share of one core over that time, in per cent
   local before after
-  before="$(cpu_ticks)"
-  sleep "$seconds"
-  after="$(cpu_ticks)"
-  awk -v t="$((after - before))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" -v l="$1" \
-    'BEGIN {printf "%s: %.2f %% of one core (%d ticks of 1/%d s in %d s)\n", l, 100 * t / hz / s, t, hz, s}'
+  before="$(cpu_ticks "$1")"
+  sleep "$2"
+  after="$(cpu_ticks "$1")"
+  awk -v t="$((after - before))" -v hz="$hz" -v s="$2" 'BEGIN {printf "%.2f", 100 * t / hz / s}'
+}
+key() {  # name [held seconds]
+  xdotool keydown --window "$window" "$1"
+  sleep "${2:-0.12}"
+  xdotool keyup --window "$window" "$1"
+  sleep 0.3
+}
+walk() {  # seconds: one step along row 2 and back, again and again (taps shorter than a step)
+  local end=$((SECONDS + $1))
+  while [ "$SECONDS" -lt "$end" ]; do
+    for direction in Left Right; do
+      xdotool keydown --window "$window" "$direction"
+      sleep 0.07
+      xdotool keyup --window "$window" "$direction"
+      sleep 0.12
+    done
+  done
 }
 
-sleep 1
-xdotool key --window "$window" space  # the start page
-sleep 1.5
-xdotool key --window "$window" space  # the main menu
-sleep 2
-wait_measured "main menu"
+measure() {  # game folder, zoom: sets title, menu, play, walking and peak
+  rm -rf "$work/run"
+  cp -r "$1" "$work/run"
+  cd "$work/run"
+  SDL_AUDIODRIVER=dummy /usr/bin/time -v -o "$work/time.txt" ./korvane2 --scale "$2" \
+    >"$work/game.log" 2>&1 &
+  local timer=$!
+  pids+=($timer)
+  window=""
+  for _ in $(seq 100); do
+    window="$(xdotool search --name '^Korvane2$' 2>/dev/null | head -n 1 || true)"
+    [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "the window did not appear"; cat "$work/game.log"; exit 1; }
+  local game
+  game="$(cat "/proc/$timer/task/$timer/children")"
+  game="${game%% *}"
+  sleep 1
+  title="$(share "$game" "$seconds")"
+  key space  # the start page
+  sleep 1.5
+  key space  # the main menu
+  sleep 2
+  menu="$(share "$game" "$seconds")"
+  key Return  # Start: the intro into level 1, then play
+  sleep 7
+  play="$(share "$game" "$seconds")"
+  key e  # the game ends: the menu
+  sleep 2
+  key Down  # Crack Level, from level 1 down to level 9
+  key Left
+  key Left
+  key Left
+  key Return
+  sleep 7
+  walk 1
+  walking="$(walk "$walk_seconds" & share "$game" "$walk_seconds"; wait)"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + 625 * $2)) $((Y + 12 * $2)) mousedown 1 mouseup 1
+  for _ in $(seq 50); do kill -0 "$timer" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$timer" 2>/dev/null; then echo "the game did not end"; kill "$timer"; exit 1; fi
+  wait "$timer" || { echo "the game failed"; cat "$work/game.log" "$work/time.txt"; exit 1; }
+  peak="$(awk -F': ' '/Maximum resident set size/ {printf "%.1f", $2 / 1024}' "$work/time.txt")"
+}
 
-# Press in the close zone, release: the program ends and time reports.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + 625)) $((Y + 12)) mousedown 1 mouseup 1
-for _ in $(seq 50); do kill -0 "$timer" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$timer" 2>/dev/null; then echo "the game did not end"; exit 1; fi
-wait "$timer" || { echo "the game failed"; cat "$work/game.log" "$work/time.txt"; exit 1; }
-awk -F': ' '/Maximum resident set size/ {printf "peak memory (max RSS): %d kB = %.1f MB\n", $2, $2 / 1024}' \
-  "$work/time.txt"
+echo "CPU as % of one core over ${seconds} s (walking: ${walk_seconds} s), peak memory in MB"
+printf '| build | zoom | title | main menu | play, level 1, standing | play, level 9, walking | peak memory |\n'
+printf '|---|---:|---:|---:|---:|---:|---:|\n'
+for zoom in 1 2 3; do
+  builds=("this:$build/game")
+  [ -n "${KV_BENCH_BEFORE:-}" ] && builds=("before:$KV_BENCH_BEFORE" "${builds[@]}")
+  for entry in "${builds[@]}"; do
+    measure "${entry#*:}" "$zoom"
+    printf '| %s | %dx | %s %% | %s %% | %s %% | %s %% | %s MB |\n' "${entry%%:*}" "$zoom" \
+      "$title" "$menu" "$play" "$walking" "$peak"
+  done
+done

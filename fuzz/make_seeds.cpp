@@ -9,6 +9,7 @@
 
 #include "base/file_bytes.h"
 #include "fuzz/fuzz_system_facts.h"
+#include "graphics/sprite_file_format.h"
 #include "persist/best_players_file.h"
 #include "persist/default_best_players.h"
 #include "tools/assetgen/sounds.h"
@@ -53,7 +54,7 @@ bool SpriteSeeds(const fs::path& out, const fs::path& data) {
             Save(dir / "one_frame.bg", kv::EncodeBackdropFile(Sheet(1, 24, 9))) &&
             Save(dir / "wide_frames.cnz", kv::EncodeSpriteFile(Sheet(2, 40, 3)));
   for (const char* name : {"fr_dn2.cnz", "FNT6SWB.cnz"}) {
-    const auto bytes = kv::ReadFileBytes(data / name);
+    const auto bytes = kv::ReadFileBytes(data / name, kv::kMaxSheetFileBytes);
     ok = ok && bytes && Save(dir / name, *bytes);
   }
   return ok;
@@ -78,12 +79,12 @@ bool BestPlayersSeeds(const fs::path& out, const fs::path& work) {
   const fs::path saved = work / "DATA" / "one.cfg";
   kv::Random random;
   kv::SaveBestPlayers(kv::DefaultBestPlayers(), 0, 1, work, random, kv::fuzz::FixedSystemFacts());
-  const auto defaults = kv::ReadFileBytes(saved);
+  const auto defaults = kv::ReadFileBytes(saved, kv::kMaxBestPlayersFileBytes);
   kv::BestPlayers table = kv::DefaultBestPlayers();
   table.Slot(1) = {"Fifteen Letters", 123456789, 11};
   table.Slot(10) = {"9 lives", 5, 1};
   kv::SaveBestPlayers(table, 1, 7, work, random, kv::fuzz::FixedSystemFacts());
-  const auto own = kv::ReadFileBytes(saved);
+  const auto own = kv::ReadFileBytes(saved, kv::kMaxBestPlayersFileBytes);
   return defaults && own && Save(dir / "defaults.cfg", *defaults) &&
          Save(dir / "own_table.cfg", *own);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "graphics/bmp_reader.h"
 
 namespace kv {
 
@@ -15,6 +16,12 @@ constexpr std::size_t kSheetTrailerSize = 20;
 // little-endian count n and the next column examined is the marker's column + n + 1.
 constexpr uint8_t kSkipMarker = 255;
 constexpr int kMaxSkipCount = 0xFFFF;
+
+// The largest sprite or backdrop file: the most pixels a picture may have, every row's padding,
+// and room for the headers, a colour table, gaps before the pixels and the trailer. A larger
+// file cannot be a picture of ours and is refused before it is read.
+constexpr uint64_t kMaxSheetFileBytes =
+    static_cast<uint64_t>(kMaxBmpPixels) + 3 * static_cast<uint64_t>(kMaxBmpSide) + 65536;
 
 // Placement offsets are screen positions; a larger one in a file is damage.
 constexpr int32_t kMaxSheetOffset = 32768;

@@ -28,7 +28,7 @@ bool GeometryFits(const SheetTrailer& t, const Bitmap& picture) {
 // unreadable, cut short, not an 8-bit BMP, or its frames do not fit its picture. A damaged
 // file is treated like a missing one so that start-up goes on with the next file.
 std::optional<SheetFile> ReadSheetFile(const std::filesystem::path& file) {
-  const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(file);
+  const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(file, kMaxSheetFileBytes);
   if (!bytes || bytes->size() < kSheetTrailerSize) return std::nullopt;
   const std::size_t bmpSize = bytes->size() - kSheetTrailerSize;
   const SheetTrailer trailer = ReadSheetTrailer(bytes->data() + bmpSize);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/bytes.h"
 #include "base/data_path.h"
+#include "base/file_bytes.h"
 #include "base/replace_file.h"
 #include "persist/default_best_players.h"
 #include "persist/fingerprint.h"
@@ -27,16 +27,6 @@ constexpr size_t kFingerprintAt = kChosenLevelAt + 4;                     // 465
 constexpr size_t kFingerprintRecordSize = 255;
 static_assert(kFingerprintAt + kFingerprintRecordSize == kBestPlayersFileSize);
 constexpr int kFillerChoices = 20;  // the filler draws from the permutation's first 20 letters
-
-// The first bytes of the file, at most the layout's size; what follows is never read.
-std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes(kBestPlayersFileSize);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  return bytes;
-}
 
 struct FileContent {
   BestPlayers table;
@@ -86,7 +76,7 @@ void AppendRecord(std::vector<uint8_t>& out, std::array<uint8_t, 256>& buffer,
 void LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenLevel,
                      const std::filesystem::path& gameFolder, Random& random,
                      const SystemFacts& facts) {
-  const auto bytes = ReadFilePrefix(ResolveGamePath(gameFolder, kBestPlayersFile));
+  const auto bytes = ReadFileBytes(BestPlayersFilePath(gameFolder), kMaxBestPlayersFileBytes);
   std::optional<FileContent> content;
   if (bytes) content = ParseFile(*bytes, facts);
   if (!content) content = FileContent{DefaultBestPlayers(), 0, 1};
@@ -96,9 +86,13 @@ void LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenL
   SortBestPlayers(table, soundEnabled, chosenLevel, gameFolder, random, facts);
 }
 
-void SaveBestPlayers(const BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
-                     const std::filesystem::path& gameFolder, Random& random,
-                     const SystemFacts& facts) {
+std::filesystem::path BestPlayersFilePath(const std::filesystem::path& gameFolder) {
+  return ResolveGamePath(gameFolder, kBestPlayersFile);
+}
+
+std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t soundEnabled,
+                                           int32_t chosenLevel, Random& random,
+                                           const SystemFacts& facts) {
   std::array<uint8_t, 256> buffer{};
   buffer[0] = 255;
   for (size_t i = 1; i < buffer.size(); ++i)
@@ -119,9 +113,15 @@ void SaveBestPlayers(const BestPlayers& table, uint8_t soundEnabled, int32_t cho
   bytes.resize(bytes.size() + 4);
   WriteInt32LE(bytes.data() + kChosenLevelAt, chosenLevel);
   AppendRecord(bytes, buffer, BuildFingerprint(facts), kFingerprintRecordSize);
+  return bytes;
+}
 
+FileWriteResult SaveBestPlayers(const BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
+                                const std::filesystem::path& gameFolder, Random& random,
+                                const SystemFacts& facts) {
   // A failed save leaves the old file as it was; the table stays in memory for the next try.
-  ReplaceFileBytes(ResolveGamePath(gameFolder, kBestPlayersFile), bytes);
+  return ReplaceFileBytes(BestPlayersFilePath(gameFolder),
+                          EncodeBestPlayersFile(table, soundEnabled, chosenLevel, random, facts));
 }
 
 }  // namespace kv

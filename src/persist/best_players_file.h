@@ -2,8 +2,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "base/random.h"
+#include "base/replace_file.h"
 #include "persist/best_players.h"
 #include "platform/system_facts.h"
 
@@ -16,6 +18,12 @@ inline constexpr const char* kBestPlayersFile = "DATA\\one.cfg";
 constexpr size_t kBestPlayersFileSize = 720;
 constexpr size_t kNameRecordSize = 30;
 constexpr size_t kMaxNameLength = 15;  // typed or accepted from the file
+// Bytes after the layout's 720 are never read, but a file far larger than that is not ours and
+// counts as missing.
+constexpr uint64_t kMaxBestPlayersFileBytes = 64 * 1024;
+
+// The file the table is read from and saved to for the game in gameFolder.
+std::filesystem::path BestPlayersFilePath(const std::filesystem::path& gameFolder);
 
 // Reads the table, the sound switch and the chosen start level from the file in gameFolder.
 // A file that is missing, short, malformed or written on another machine or in another folder
@@ -24,10 +32,16 @@ void LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenL
                      const std::filesystem::path& gameFolder, Random& random,
                      const SystemFacts& facts);
 
-// Writes the whole file. Draws the 255 filler letters from the generator first, also when the
-// file then cannot be written; a save that cannot be completed leaves the old file untouched.
-void SaveBestPlayers(const BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
-                     const std::filesystem::path& gameFolder, Random& random,
-                     const SystemFacts& facts);
+// The whole file's bytes. Draws the 255 filler letters from the generator.
+std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t soundEnabled,
+                                           int32_t chosenLevel, Random& random,
+                                           const SystemFacts& facts);
+
+// Writes the whole file (see ReplaceFileBytes: never a partial file, two games in turn). Draws
+// the filler letters first, also when the file then cannot be written; a save that cannot be
+// completed leaves the old file untouched and says why.
+FileWriteResult SaveBestPlayers(const BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
+                                const std::filesystem::path& gameFolder, Random& random,
+                                const SystemFacts& facts);
 
 }  // namespace kv

@@ -19,7 +19,7 @@ void HeadlessHost::Repaint(const uint8_t* pixels, int width, int height, const u
 }
 
 void HeadlessHost::PrepareSound(int id, const uint8_t* wave, size_t length) {
-  const auto info = ReadWaveInfo(wave, length);
+  const auto info = ReadPlayableWave(wave, length, kVoiceFormat);
   if (info) durations_[id] = info->DurationMs();
 }
 

@@ -20,7 +20,7 @@ void ReleaseSoundBank(SoundBank& bank) {
 
 void LoadSoundBank(SoundBank& bank, const std::filesystem::path& gameFolder) {
   ReleaseSoundBank(bank);
-  const auto bytes = ReadFileBytes(ResolveGamePath(gameFolder, "data/one.sf"));
+  const auto bytes = ReadFileBytes(ResolveGamePath(gameFolder, "data/one.sf"), kMaxSoundBankBytes);
   if (!bytes) return;
   size_t at = 0;
   for (int id = 0; id < kSoundSlots; ++id) {

@@ -9,6 +9,9 @@ namespace kv {
 class Host;
 
 constexpr int kSoundSlots = 33;  // SoundId 0..32
+// A sound bank larger than this is refused whole: our own is well under a megabyte, and every
+// slot is kept in memory for the whole run.
+constexpr uint64_t kMaxSoundBankBytes = uint64_t{64} << 20;
 
 struct SoundSlot {
   std::vector<uint8_t> Data;  // a complete RIFF/WAVE image

@@ -15,17 +15,18 @@ for n in $(seq 90 160); do
   if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
 done
 [ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb "$display" -screen 0 "${KV_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY="$display"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 
-# start_game FOLDER: runs the game there at zoom 1; sets $game (its pid) and $window.
+# start_game FOLDER [ZOOM]: runs the game there at zoom 1 (or ZOOM); sets $game (its pid) and
+# $window.
 start_game() {
   cd "$1"
-  SDL_AUDIODRIVER=dummy ./korvane2 --scale 1 >"$work/game.log" 2>&1 &
+  SDL_AUDIODRIVER=dummy ./korvane2 --scale "${2:-1}" >"$work/game.log" 2>&1 &
   game=$!
   pids+=($game)
   window=""

@@ -46,7 +46,8 @@ class BestPlayersFaults : public GameFolderRun {
     SaveBestPlayers(table, sound, 4, Folder(), random, ReadLinuxSystemFacts(Folder()));
   }
   std::vector<uint8_t> FileBytes() const {
-    return ReadFileBytes(BestPlayersFile()).value_or(std::vector<uint8_t>{});
+    return ReadFileBytes(BestPlayersFile(), kMaxBestPlayersFileBytes)
+        .value_or(std::vector<uint8_t>{});
   }
   // What the game reads from the folder now (it then saves again, as at every start).
   BestPlayers LoadTable(uint8_t& sound) const {
@@ -106,7 +107,9 @@ TEST_F(BestPlayersFaults, AReadOnlyFolderKeepsTheTableAndTheGameRuns) {
             0);
   fs::permissions(Data(), fs::perms::owner_all);
   EXPECT_EQ(FileBytes(), before);
-  EXPECT_EQ(std::distance(fs::directory_iterator(Data()), fs::directory_iterator()), 1);
+  for (const fs::directory_entry& entry : fs::directory_iterator(Data()))
+    EXPECT_TRUE(entry.path().filename() == "one.cfg" || entry.path().filename() == "one.cfg.lock")
+        << entry.path();
 }
 
 // The game folder on a small file system of its own that is then filled up: every save of the
@@ -141,7 +144,8 @@ TEST_F(DiskFull, TheOldTableSurvivesEverySaveOfTheRun) {
   const std::vector<uint8_t> before = FileBytes();
   if (mounted_) {
     Fill();
-    ASSERT_FALSE(ReplaceFileBytes(Folder() / "probe", std::vector<uint8_t>(1024))) << "not full";
+    ASSERT_FALSE(ReplaceFileBytes(Folder() / "probe", std::vector<uint8_t>(1024)).Written())
+        << "not full";
     EXPECT_TRUE(Has(Run(kSoundOnAndExit), "\"Terminated\": true"));
   } else {
     EXPECT_EQ(RunAsPlayer([&] {

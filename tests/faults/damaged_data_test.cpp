@@ -9,6 +9,7 @@
 #include "base/file_bytes.h"
 #include "faults/game_folder_run.h"
 #include "graphics/asset_catalogue.h"
+#include "graphics/sprite_file_format.h"
 #include "sound/sound_bank.h"
 
 namespace kv {
@@ -65,7 +66,8 @@ class DamagedData : public GameFolderRun {
                   {"story", "\"GameState\": 4"},
                   {"winners", "\"GameState\": 3"}};
     for (const auto& step : kSteps) {
-      const auto json = ReadFileBytes(work_.Path() / (std::string("at_") + step.step + ".json"));
+      const auto json =
+          ReadFileBytes(work_.Path() / (std::string("at_") + step.step + ".json"), 1 << 20);
       ASSERT_TRUE(json) << step.step;
       EXPECT_TRUE(Has({json->begin(), json->end()}, step.expected)) << step.step;
     }
@@ -141,7 +143,7 @@ class OnePictureFile : public DamagedData,
   void DamageFile() const {
     const auto& [file, damage] = GetParam();
     const fs::path path = Data() / file.name;
-    std::vector<uint8_t> bytes = *ReadFileBytes(path);
+    std::vector<uint8_t> bytes = *ReadFileBytes(path, kMaxSheetFileBytes);
     switch (damage) {
       case Damage::kMissing:
         fs::remove(path);
@@ -207,7 +209,7 @@ TEST_F(SoundBankFile, MissingLeavesTheGameSilent) {
 
 TEST_F(SoundBankFile, CutInTheMiddleKeepsTheSoundsBeforeTheCut) {
   CopyBuiltData();
-  std::vector<uint8_t> bytes = *ReadFileBytes(Data() / "one.sf");
+  std::vector<uint8_t> bytes = *ReadFileBytes(Data() / "one.sf", kMaxSoundBankBytes);
   bytes.resize(bytes.size() / 2);
   work_.Write("game/DATA/one.sf", bytes);
   SoundBank whole;

@@ -199,7 +199,7 @@ class ImageMagickBmp : public ::testing::Test {
                                 " 'BMP3:" + target.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0)
         << command << " (ImageMagick is installed by scripts/setup)";
-    return ReadFileBytes(target).value_or(std::vector<uint8_t>{});
+    return ReadFileBytes(target, kMaxSheetFileBytes).value_or(std::vector<uint8_t>{});
   }
 
   static void ExpectColoursOf(const Bitmap& picture, const std::vector<uint8_t>& bmp) {

@@ -49,7 +49,7 @@ class BestPlayersFile : public ::testing::Test {
 
   std::filesystem::path File() const { return folder_.Path() / "DATA" / "one.cfg"; }
   std::vector<uint8_t> FileBytes() const {
-    return ReadFileBytes(File()).value_or(std::vector<uint8_t>{});
+    return ReadFileBytes(File(), kMaxBestPlayersFileBytes).value_or(std::vector<uint8_t>{});
   }
   void WriteBytes(const std::vector<uint8_t>& bytes) const {
     std::ofstream(File(), std::ios::binary | std::ios::trunc)
@@ -301,9 +301,72 @@ TEST_F(BestPlayersFile, SaveThatFailsMidwayLeavesThePreviousFileIntact) {
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(FileBytes(), before);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path() / "DATA"),
-                          std::filesystem::directory_iterator()),
-            1);
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path() / "DATA"))
+    EXPECT_TRUE(entry.path().filename() == "one.cfg" || entry.path().filename() == "one.cfg.lock")
+        << "left behind: " << entry.path();
+}
+
+// A link planted in DATA under the name a save once used for its new file: the save writes the
+// table into DATA/one.cfg and never through the link.
+TEST_F(BestPlayersFile, APlantedLinkNeverTakesTheTableElsewhere) {
+  const std::filesystem::path victim = folder_.Path() / "diary.txt";
+  std::ofstream(victim) << "my own words";
+  std::filesystem::create_symlink(victim, folder_.Path() / "DATA" / "one.cfg.new");
+  SaveOwnTable();
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "my own words");
+  EXPECT_EQ(FileBytes().size(), kBestPlayersFileSize);
+  Load();
+  EXPECT_EQ(table_.Slot(1).Name, "player 1");
+}
+
+// Two games in one folder saving over and over, while a third starts again and again: every
+// start finds one whole table, one of the two games', never a short file or the defaults.
+TEST_F(BestPlayersFile, TwoGamesSavingAtOnceNeverLeaveAPartialTable) {
+  SaveOwnTable();
+  auto saver = [&](int64_t score) {
+    const pid_t child = fork();
+    if (child == 0) {
+      BestPlayers table = table_;
+      table.Slot(1).Score = score;
+      Random random;
+      for (int save = 0; save < 300; ++save) {
+        const FileWriteResult result = SaveBestPlayers(table, 1, 7, folder_.Path(), random, facts_);
+        if (!result.Written()) _exit(1);
+      }
+      _exit(0);
+    }
+    return child;
+  };
+  const pid_t first = saver(111111);
+  const pid_t second = saver(222222);
+  // The reader loads a copy, in a folder of its own with the same facts, so that it never saves
+  // into the folder being raced over.
+  testing::TempFolder reader;
+  std::filesystem::create_directory(reader.Path() / "DATA");
+  int reads = 0;
+  int running = 2;
+  while (running > 0) {
+    for (pid_t child : {first, second}) {
+      int status = 0;
+      if (child > 0 && waitpid(child, &status, WNOHANG) == child) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+        --running;
+      }
+    }
+    const std::vector<uint8_t> bytes = FileBytes();
+    ASSERT_EQ(bytes.size(), kBestPlayersFileSize) << "read " << reads;
+    std::ofstream(reader.Path() / "DATA" / "one.cfg", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    BestPlayers table;
+    uint8_t sound = 0;
+    int32_t level = 0;
+    LoadBestPlayers(table, sound, level, reader.Path(), random_, facts_);
+    ASSERT_EQ(table.Slot(2).Name, "player 2") << "read " << reads << " gave the defaults";
+    ASSERT_EQ(sound, 1);
+    ++reads;
+  }
+  EXPECT_GT(reads, 10);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "screens/menu.h"
 #include "support/temp_folder.h"
 #include "tools/runner/game_invariants.h"
+#include "tools/runner/low_table.h"
 
 namespace kv {
 namespace {
@@ -96,6 +97,17 @@ TEST(RunMonkey, ASeedRepeatsItsRun) {
   };
   EXPECT_EQ(run(4), run(4));
   EXPECT_NE(run(4), run(5));
+}
+
+// From a table that every result beats, ended games go on to name entry, which the monkey then
+// types into and leaves like any other screen.
+TEST(RunMonkey, ALowTableSendsEndedGamesToNameEntry) {
+  testing::TempFolder folder;
+  ASSERT_TRUE(WriteLowBestPlayersTable(folder.Path()).Written());
+  const MonkeyResult result = RunMonkey({folder.Path(), 4, 20000});
+  EXPECT_TRUE(result.ok) << result.breach;
+  EXPECT_GT(result.nameEntries, 0);
+  EXPECT_GT(result.framesInState[kStateNameEntry - kStateTitle], 0);
 }
 
 }  // namespace

@@ -36,6 +36,22 @@ TEST(RunnerScript, EventsWithTheirArguments) {
   EXPECT_EQ(script.events[5].line, 8);
 }
 
+TEST(RunnerScript, TheLargestFrameIsAccepted) {
+  const ParsedScript script = Parse("1000000000 press Space\n");
+  ASSERT_EQ(script.error, "");
+  EXPECT_EQ(script.events.at(0).frame, kMaxScriptFrame);
+}
+
+// A name of any length from a script is quoted in at most 80 characters.
+TEST(RunnerScript, ALongBadNameIsCutInTheError) {
+  const std::string longName(100000, 'q');
+  const std::string shown = "'" + std::string(80, 'q') + "...'";
+  EXPECT_EQ(Parse("0 press " + longName + "\n").error, "line 1: unknown key " + shown);
+  EXPECT_EQ(Parse("0 " + longName + "\n").error, "line 1: unknown event " + shown);
+  const std::string exactly80(80, 'k');
+  EXPECT_EQ(Parse("0 press " + exactly80 + "\n").error, "line 1: unknown key '" + exactly80 + "'");
+}
+
 TEST(RunnerScript, KeyNames) {
   const struct {
     const char* name;
@@ -53,8 +69,13 @@ TEST(RunnerScript, ABadLineStopsWithItsNumber) {
     const char* error;
   } cases[] = {
       {"0 press Space\n1 jump\n", "line 2: unknown event 'jump'"},
-      {"x press Space\n", "line 1: the frame must be a whole number from 0 on"},
-      {"-1 press Space\n", "line 1: the frame must be a whole number from 0 on"},
+      {"x press Space\n", "line 1: the frame must be a whole number from 0 to 1000000000"},
+      {"-1 press Space\n", "line 1: the frame must be a whole number from 0 to 1000000000"},
+      // Counting one period past the last event must never overflow.
+      {"0 press Space\n9223372036854775807 press Space\n",
+       "line 2: the frame must be a whole number from 0 to 1000000000"},
+      {"1000000001 press Space\n", "line 1: the frame must be a whole number from 0 to 1000000000"},
+      {"0 PRESS Space\n0 Click 10\n", "line 2: wrong number of arguments for click"},
       {"5 press Space\n4 press Space\n", "line 2: frames must not go backwards"},
       {"0 press Hyper\n", "line 1: unknown key 'Hyper'"},
       {"0 click 10\n", "line 1: wrong number of arguments for click"},

@@ -9,6 +9,7 @@
 #include "game/machinery.h"
 #include "game/play_state.h"
 #include "graphics/dissolve.h"
+#include "persist/best_players_file.h"
 #include "platform/headless_host.h"
 #include "screens/best_players_store.h"
 #include "support/temp_folder.h"
@@ -45,7 +46,7 @@ class FrontEnd : public ::testing::Test {
 
   std::filesystem::path File() const { return folder_.Path() / "DATA" / "one.cfg"; }
   std::vector<uint8_t> FileBytes() const {
-    return ReadFileBytes(File()).value_or(std::vector<uint8_t>{});
+    return ReadFileBytes(File(), kMaxBestPlayersFileBytes).value_or(std::vector<uint8_t>{});
   }
   const Bitmap& Visible() const { return machine_.screen.ScreenBuffer; }
   const Bitmap& OffScreen() const { return machine_.screen.EffectBuffer; }

@@ -42,7 +42,8 @@ class Window : public ::testing::Test {
     ASSERT_EQ(Game().GameState, kStateMenu);
   }
   std::vector<uint8_t> FileBytes() const {
-    return ReadFileBytes(folder_.Path() / "DATA" / "one.cfg").value_or(std::vector<uint8_t>{});
+    return ReadFileBytes(folder_.Path() / "DATA" / "one.cfg", kMaxBestPlayersFileBytes)
+        .value_or(std::vector<uint8_t>{});
   }
   bool Requested(std::string_view op, int id) const {
     for (const SoundRequest& request : soundLog_.requests)

@@ -4,14 +4,17 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "base/file_bytes.h"
+#include "graphics/bitmap_font.h"
 #include "graphics/palette.h"
+#include "graphics/sprite_file_format.h"
 #include "tools/picture_writers/picture_writers.h"
-#include "tools/sprite/png_io.h"
+#include "tools/png/png_file.h"
 
 namespace kv {
 namespace {
@@ -199,7 +202,7 @@ TEST_P(RefusedPack, SaysWhyAndWritesNothing) {
   Write("out.cnz", existing);
   EXPECT_EQ(Run(args), 1);
   EXPECT_NE(err_.str().find(c.Says), std::string::npos) << err_.str();
-  EXPECT_EQ(ReadFileBytes(out), existing);
+  EXPECT_EQ(ReadFileBytes(out, kMaxSheetFileBytes), existing);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2)
       << "no temporary file left behind";
 }
@@ -277,7 +280,8 @@ TEST_F(SpriteTool, ContactSheetShowsEveryPictureOfTheFolder) {
   SheetImage backdrop = Sheet(1, 50, 20);
   backdrop.Picture.Row(3)[3] = 255;
   ASSERT_TRUE(WriteFileBytes(data / "Small.bg", EncodeBackdropFile(backdrop)));
-  ASSERT_TRUE(WriteFileBytes(data / "FNT.cnz", EncodeSpriteFile(Sheet(43, 9, 12))));
+  // The labels' font, its name in another case than the game's.
+  ASSERT_TRUE(WriteFileBytes(data / "Fnt6Swb.cnz", EncodeSpriteFile(Sheet(43, 9, 12))));
   ASSERT_TRUE(WriteFileBytes(data / "Wide.cnz", EncodeSpriteFile(Sheet(2, 700, 8))));
   ASSERT_TRUE(WriteFileBytes(data / "broken.cnz", {1, 2, 3}));
   ASSERT_TRUE(WriteFileBytes(data / "notes.txt", {'h', 'i'}));
@@ -304,6 +308,68 @@ TEST_F(SpriteTool, ContactSheetShowsEveryPictureOfTheFolder) {
   EXPECT_EQ(Run({"sheet", (folder_ / "nothing").string(), png}), 1);
 }
 
+// A font whose every glyph is a solid block of its own colour: glyph frame k in colour k.
+SheetImage BlockFont(int width, int height) {
+  SheetImage font = Sheet(43, width, height);
+  font.OffsetX = font.OffsetY = 0;
+  for (int y = 0; y < font.Picture.Height(); ++y)
+    std::fill_n(font.Picture.Row(y), width, static_cast<uint8_t>(1 + y / height));
+  return font;
+}
+
+TEST_F(SpriteTool, ContactSheetLabelsAreWrittenInTheGameFont) {
+  const std::filesystem::path data = folder_ / "DATA";
+  std::filesystem::create_directories(data);
+  constexpr int kGlyphWidth = 6, kGlyphHeight = 8, kMargin = 8;
+  ASSERT_TRUE(WriteFileBytes(data / "FNT6SWB.cnz",
+                             EncodeSpriteFile(BlockFont(kGlyphWidth, kGlyphHeight))));
+  SheetImage sprite = Sheet(3, 10, 5);
+  sprite.OffsetX = -2;
+  ASSERT_TRUE(WriteFileBytes(data / "A_1.cnz", EncodeSpriteFile(sprite)));
+  const std::string png = PathOf("sheet.png");
+  ASSERT_EQ(Run({"sheet", data.string(), png}), 0) << err_.str();
+
+  IndexedPicture page;
+  std::string error;
+  ASSERT_TRUE(ReadIndexedPng(png, page, error)) << error;
+  // The first label, glyph by glyph from the top left margin, one pixel between glyphs; a
+  // character the font lacks takes its last glyph.
+  const std::string label = "A_1.cnz  3 frames of 10 x 5, offset -2, 34";
+  SpriteSheet glyphs;
+  glyphs.FrameCount = 43;
+  const uint8_t background = page.Pixels.Row(0)[0];
+  for (size_t i = 0; i < label.size(); ++i) {
+    const int x = kMargin + static_cast<int>(i) * (kGlyphWidth + 1);
+    ASSERT_LT(x + kGlyphWidth, page.Pixels.Width());
+    const int expected = GlyphFrame(glyphs, label[i]);
+    EXPECT_EQ(page.Pixels.Row(kMargin)[x], expected) << "character " << i << " '" << label[i] << "'";
+    EXPECT_EQ(page.Pixels.Row(kMargin + kGlyphHeight - 1)[x + kGlyphWidth - 1], expected) << i;
+    EXPECT_EQ(page.Pixels.Row(kMargin)[x + kGlyphWidth], background) << "no gap after glyph " << i;
+  }
+}
+
+TEST_F(SpriteTool, ContactSheetTakesTheNamedFontOrRefusesWithoutOne) {
+  const std::filesystem::path data = folder_ / "DATA";
+  std::filesystem::create_directories(data);
+  ASSERT_TRUE(WriteFileBytes(data / "Small.cnz", EncodeSpriteFile(Sheet(2, 12, 6))));
+  const std::string png = PathOf("sheet.png");
+  EXPECT_EQ(Run({"sheet", data.string(), png}), 1);
+  EXPECT_NE(err_.str().find("--font"), std::string::npos) << err_.str();
+  EXPECT_FALSE(std::filesystem::exists(png));
+
+  const std::string damaged = Write("damaged.cnz", {9, 9, 9});
+  EXPECT_EQ(Run({"sheet", data.string(), png, "--font", damaged}), 1);
+  EXPECT_NE(err_.str().find("damaged.cnz"), std::string::npos) << err_.str();
+  EXPECT_FALSE(std::filesystem::exists(png));
+
+  const std::string font = Write("labels.cnz", EncodeSpriteFile(BlockFont(5, 7)));
+  ASSERT_EQ(Run({"sheet", data.string(), png, "--font", font}), 0) << err_.str();
+  IndexedPicture page;
+  std::string error;
+  ASSERT_TRUE(ReadIndexedPng(png, page, error)) << error;
+  EXPECT_EQ(page.Pixels.Row(8)[8], 19) << "an S in the named font";
+}
+
 TEST_F(SpriteTool, ExplainsItsUsage) {
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{},
@@ -311,6 +377,8 @@ TEST_F(SpriteTool, ExplainsItsUsage) {
                                              {"pack", "a.png", "b.cnz", "--frames", "x"},
                                              {"pack", "a.png", "b.cnz", "--offset", "1"},
                                              {"pack", "a.png", "b.cnz", "--colour"},
+                                             {"sheet", "DATA", "out.png", "--font"},
+                                             {"sheet", "DATA", "out.png", "--frames", "x"},
                                              {"draw", "a", "b"}}) {
     EXPECT_EQ(Run(args), 2);
     EXPECT_NE(err_.str().find("usage: korvane2-sprite"), std::string::npos);

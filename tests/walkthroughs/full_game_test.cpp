@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/state_numbers.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
 
@@ -16,19 +17,11 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::JsonNumber;
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int64_t JsonNumber(const std::string& json, const std::string& key) {
-  std::smatch match;
-  if (!std::regex_search(json, match, std::regex("\"" + key + "\": (-?[0-9]+)"))) {
-    ADD_FAILURE() << "no " << key << " in " << json;
-    return 0;
-  }
-  return std::stoll(match[1]);
 }
 
 bool JsonFlag(const std::string& json, const std::string& key) {

@@ -9,24 +9,18 @@
 #include <sstream>
 #include <string>
 
+#include "support/state_numbers.h"
 #include "tools/runner/runner.h"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::JsonNumber;
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The number after "key": in the state JSON (the keys used here are unique in it).
-int64_t JsonNumber(const std::string& json, const std::string& key) {
-  std::smatch match;
-  const std::regex pattern("\"" + key + "\": (-?[0-9]+)");
-  if (!std::regex_search(json, match, pattern)) ADD_FAILURE() << "no " << key;
-  return match.empty() ? 0 : std::stoll(match[1]);
 }
 
 struct Expected {

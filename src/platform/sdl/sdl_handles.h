@@ -9,14 +9,10 @@ namespace kv {
 // Owning handles for the SDL objects the host keeps.
 struct SdlDeleter {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
   void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
 
 using WindowHandle = std::unique_ptr<SDL_Window, SdlDeleter>;
-using RendererHandle = std::unique_ptr<SDL_Renderer, SdlDeleter>;
-using TextureHandle = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using ChunkHandle = std::unique_ptr<Mix_Chunk, SdlDeleter>;
 
 }  // namespace kv

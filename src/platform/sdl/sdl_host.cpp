@@ -3,7 +3,6 @@
 #include <ctime>
 
 #include "platform/frame_period.h"
-#include "platform/palette_conversion.h"
 #include "platform/screen_size.h"
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/paced_repaint.h"
@@ -21,22 +20,19 @@ constexpr int kVoice = 0;  // the one channel every sound plays on
 }  // namespace
 
 SdlHost::~SdlHost() {
-  chunks_.clear();
+  chunks_.Clear();
   if (audioReady_) Mix_CloseAudio();
-  texture_.reset();
-  renderer_.reset();
+  presenter_.Detach();
   window_.reset();
   if (videoReady_) SDL_Quit();
 }
 
 bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
   gameFolder_ = options.gameFolder;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  // A 640 x 400 picture needs no GPU: SDL's own software renderer shows it for a fraction of the
-  // memory and CPU that a GL driver costs (without a GPU, Mesa's JIT rasteriser alone took 55 MB
-  // and most of the waiting game's CPU). The environment's SDL_RENDER_DRIVER still wins.
+  // The picture goes straight into the window's own pixels, a rectangle at a time: no GPU, no
+  // renderer. Without this hint SDL would back the window's pixels with a GL texture (without a
+  // GPU, Mesa's JIT rasteriser alone took 55 MB and most of the waiting game's CPU).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
     error_ = SDL_GetError();
     return false;
@@ -48,47 +44,33 @@ bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, kWidth, kHeight};
     scale = ComfortableScale(usable.w, usable.h);
   }
-  window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 kWidth * scale, kHeight * scale,
-                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
-                                     SDL_WINDOW_ALLOW_HIGHDPI));
+  window_.reset(SDL_CreateWindow(
+      title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale, kHeight * scale,
+      SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) {
     error_ = SDL_GetError();
     return false;
   }
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-  if (!renderer_) {
-    error_ = SDL_GetError();
-    return false;
-  }
-  SDL_RenderSetLogicalSize(renderer_.get(), kWidth, kHeight);
-  SDL_RenderSetIntegerScale(renderer_.get(), SDL_TRUE);
-  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                   SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight));
-  if (!texture_) {
-    error_ = SDL_GetError();
-    return false;
-  }
-  converted_.assign(static_cast<size_t>(kWidth) * kHeight, 0);
+  presenter_.Attach(window_.get(), kWidth, kHeight);
   // Without a hit test the window simply cannot be dragged; the game goes on.
   SDL_SetWindowHitTest(window_.get(), &SdlHost::HitTest, this);
   // No audio device: the game runs silent.
-  audioReady_ = SDL_WasInit(SDL_INIT_AUDIO) != 0 &&
-                Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0 && Mix_AllocateChannels(1) >= 1;
+  audioReady_ =
+      SDL_WasInit(SDL_INIT_AUDIO) != 0 &&
+      Mix_OpenAudio(kVoiceFormat.sampleRate, AUDIO_S16SYS, kVoiceFormat.channels, 1024) == 0 &&
+      Mix_AllocateChannels(1) >= 1;
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  if (audioReady_ && Mix_QuerySpec(&rate, &format, &channels) != 0)
+    chunks_.SetVoiceFormat({rate, channels, SDL_AUDIO_BITSIZE(format) / 8});
   return true;
 }
 
-SDL_HitTestResult SdlHost::HitTest(SDL_Window* window, const SDL_Point* point, void*) {
+SDL_HitTestResult SdlHost::HitTest(SDL_Window* window, const SDL_Point* point, void* data) {
   if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) return SDL_HITTEST_NORMAL;
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSize(window, &width, &height);
-  if (width <= 0 || height <= 0) return SDL_HITTEST_NORMAL;
-  // Back to game pixels: the window shows the picture zoomed to fill it.
-  const int x = point->x * kWidth / width;
-  const int y = point->y * kHeight / height;
-  return InDragArea(x, y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+  const SDL_Point at = static_cast<SdlHost*>(data)->presenter_.ToPicture(point->x, point->y);
+  return InDragArea(at.x, at.y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
 }
 
 double SdlHost::NowMs() const {
@@ -96,24 +78,18 @@ double SdlHost::NowMs() const {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void SdlHost::Present() {
-  SDL_RenderClear(renderer_.get());
-  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-  SDL_RenderPresent(renderer_.get());
-}
+void SdlHost::Present() { presenter_.Refresh(); }
 
 void SdlHost::Repaint(const uint8_t* pixels, int width, int height, const uint32_t* palette,
                       bool paced) {
-  if (!texture_ || width != kWidth || height != kHeight) return;
-  ConvertThroughPalette(pixels, converted_.size(), palette, 0xFF000000u, converted_.data());
-  SDL_UpdateTexture(texture_.get(), nullptr, converted_.data(), kWidth * 4);
+  if (!window_ || width != kWidth || height != kHeight) return;
   if (!shown_) {
     SDL_ShowWindow(window_.get());
     shown_ = true;
   }
-  Present();
+  presenter_.Show(pixels, palette);
   if (paced) {
-    // Vsync may be refused or only reported; keep each paced picture up for one refresh.
+    // The window's pixels have no vsync: keep each paced picture up for one refresh.
     const double wait = PacingWaitMs(lastPacedMs_, NowMs());
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait + 0.5));
     lastPacedMs_ = NowMs();
@@ -134,22 +110,17 @@ uint32_t SdlHost::ClockSeed() {
 }
 
 void SdlHost::PrepareSound(int id, const uint8_t* wave, size_t length) {
-  if (!audioReady_ || id < 0) return;
-  if (chunks_.size() <= static_cast<size_t>(id)) chunks_.resize(static_cast<size_t>(id) + 1);
-  SDL_RWops* source = SDL_RWFromConstMem(wave, static_cast<int>(length));
-  chunks_[static_cast<size_t>(id)].reset(source ? Mix_LoadWAV_RW(source, 1) : nullptr);
+  if (audioReady_) chunks_.Prepare(id, wave, length);
 }
 
 void SdlHost::ForgetSounds() {
   StopSound();
-  chunks_.clear();
+  chunks_.Clear();
 }
 
 void SdlHost::StartSound(int id, bool loop) {
-  if (!audioReady_ || id < 0 || static_cast<size_t>(id) >= chunks_.size() ||
-      !chunks_[static_cast<size_t>(id)])
-    return;
-  Mix_PlayChannel(kVoice, chunks_[static_cast<size_t>(id)].get(), loop ? -1 : 0);
+  if (!audioReady_) return;
+  if (Mix_Chunk* chunk = chunks_.Chunk(id)) Mix_PlayChannel(kVoice, chunk, loop ? -1 : 0);
 }
 
 void SdlHost::StopSound() {

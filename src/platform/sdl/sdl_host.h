@@ -7,6 +7,8 @@
 
 #include "platform/host.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sound_chunks.h"
+#include "platform/sdl/window_presenter.h"
 
 namespace kv {
 
@@ -59,10 +61,8 @@ class SdlHost : public Host {
   bool terminated_ = false;
   bool shown_ = false;
   WindowHandle window_;
-  RendererHandle renderer_;
-  TextureHandle texture_;
-  std::vector<uint32_t> converted_;
-  std::vector<ChunkHandle> chunks_;
+  WindowPresenter presenter_;
+  SoundChunks chunks_;
   double lastPacedMs_ = -1e9;
   std::string error_;
   std::filesystem::path gameFolder_ = ".";

@@ -7,6 +7,7 @@
 #include "tools/assetgen/art_geometry.h"
 #include "tools/assetgen/preview.h"
 #include "tools/assetgen/sheet_view.h"
+#include "tools/png/png_file.h"
 
 namespace kv::art {
 
@@ -187,13 +188,13 @@ bool WritePreviews(const std::filesystem::path& folder, const AssetSet& set) {
     const Bitmap sheet = file.kind == FileKind::Backdrop
                              ? image.Picture
                              : ContactSheet(image, std::max(columns, 1), 21, 19);
-    ok = WritePreviewPng(folder / (std::string(file.name) + ".png"), sheet,
+    ok = WritePalettedAsRgbPng(folder / (std::string(file.name) + ".png"), sheet,
                          image.FrameWidth <= 80 ? 3 : 1) &&
          ok;
   }
-  ok = WritePreviewPng(folder / "play.png", PlayScene(set), 1) && ok;
-  ok = WritePreviewPng(folder / "menu.png", MenuScene(set), 1) && ok;
-  ok = WritePreviewPng(folder / "best_players.png", TableScene(set), 1) && ok;
+  ok = WritePalettedAsRgbPng(folder / "play.png", PlayScene(set), 1) && ok;
+  ok = WritePalettedAsRgbPng(folder / "menu.png", MenuScene(set), 1) && ok;
+  ok = WritePalettedAsRgbPng(folder / "best_players.png", TableScene(set), 1) && ok;
   return ok;
 }
 

@@ -52,7 +52,9 @@ MonkeyResult RunMonkey(const MonkeyOptions& options) {
     instance->log.currentFrame = frame;
     instance->host.AdvanceMs(kFramePeriodMs);
     instance->invariants.BeforeFrame(game);
+    const int32_t stateBefore = game.GameState;
     if (!instance->host.Terminated() && form.TimerEnabled()) form.ThreadedTimer1Timer();
+    if (game.GameState == kStateNameEntry && stateBefore != kStateNameEntry) ++result.nameEntries;
     result.framesRun = frame;
     const std::string breach = instance->invariants.AfterFrame(game, &instance->log);
     if (!breach.empty()) {

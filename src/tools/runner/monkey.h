@@ -18,6 +18,7 @@ struct MonkeyResult {
   int64_t framesRun = 0;                   // timer periods that passed
   int64_t instances = 0;                   // games started; one ends when the menu's Exit is chosen
   std::array<int64_t, 8> framesInState{};  // periods that ended in GameState -1..6
+  int64_t nameEntries = 0;                 // times the name-entry screen was entered
 };
 
 // Plays random input against the game with a headless host for the given number of timer

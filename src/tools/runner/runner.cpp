@@ -9,7 +9,7 @@
 #include "platform/headless_host.h"
 #include "shell/kv_form.h"
 #include "tools/runner/input_delivery.h"
-#include "tools/runner/png_shot.h"
+#include "tools/png/png_file.h"
 #include "tools/runner/start_level.h"
 #include "tools/runner/state_json.h"
 

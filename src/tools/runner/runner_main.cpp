@@ -7,15 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "tools/runner/low_table.h"
 #include "tools/runner/monkey.h"
 #include "tools/runner/runner.h"
+#include "tools/runner/script.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: korvane2-run [--data DIR] [--seed N] [--frames N] [--start-level N] [--state FILE] "
     "SCRIPT|-\n"
-    "       korvane2-run [--data DIR] [--seed N] --monkey N\n";
+    "       korvane2-run [--data DIR] [--seed N] [--low-table] --monkey N\n";
 
 bool ParseNumber(std::string_view text, int64_t& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -40,6 +42,7 @@ int Monkey(const std::filesystem::path& gameFolder, uint32_t seed, int64_t frame
   std::printf("frames per GameState -1..6:");
   for (int64_t count : result.framesInState) std::printf(" %lld", static_cast<long long>(count));
   std::printf("\n");
+  std::printf("name entry reached %lld times\n", static_cast<long long>(result.nameEntries));
   return 0;
 }
 
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
   kv::RunOptions options;
   std::string scriptName;
   std::optional<int64_t> monkeyFrames;
+  bool lowTable = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -60,8 +64,9 @@ int main(int argc, char** argv) {
         return Fail("--seed takes a whole number from 0 to 4294967295");
       options.seed = static_cast<uint32_t>(number);
     } else if (arg == "--frames" && hasValue) {
-      if (!ParseNumber(argv[++i], number) || number < 0)
-        return Fail("--frames takes a whole number from 0 on");
+      if (!ParseNumber(argv[++i], number) || number < 0 || number > kv::kMaxScriptFrame)
+        return Fail("--frames takes a whole number from 0 to " +
+                    std::to_string(kv::kMaxScriptFrame));
       options.frames = number;
     } else if (arg == "--start-level" && hasValue) {
       if (!ParseNumber(argv[++i], number) || number < 1 || number > 11)
@@ -71,6 +76,8 @@ int main(int argc, char** argv) {
       if (!ParseNumber(argv[++i], number) || number < 0)
         return Fail("--monkey takes a whole number of frames from 0 on");
       monkeyFrames = number;
+    } else if (arg == "--low-table") {
+      lowTable = true;
     } else if (arg == "--state" && hasValue) {
       options.finalState = argv[++i];
     } else if (scriptName.empty() && (arg == "-" || arg.substr(0, 1) != "-")) {
@@ -79,6 +86,10 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stderr);
       return 2;
     }
+  }
+  if (lowTable) {
+    const kv::FileWriteResult written = kv::WriteLowBestPlayersTable(options.gameFolder);
+    if (!written.Written()) return Fail("--low-table: " + written.error);
   }
   if (monkeyFrames) {
     if (!scriptName.empty() || options.frames || options.startLevel || options.finalState) {

@@ -17,6 +17,12 @@ std::string Lower(std::string text) {
   return text;
 }
 
+// A name from the script as an error shows it: quoted, and cut when it is longer than a line.
+std::string Quoted(const std::string& name) {
+  if (name.size() <= kMaxQuotedName) return "'" + name + "'";
+  return "'" + name.substr(0, kMaxQuotedName) + "...'";
+}
+
 bool ParseInt(const std::string& text, int64_t& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
@@ -83,25 +89,26 @@ ParsedScript ParseScript(std::istream& in) {
     if (parts.empty()) continue;
     ScriptEvent event;
     event.line = lineNumber;
-    if (!ParseInt(parts[0], event.frame) || event.frame < 0)
-      return fail("the frame must be a whole number from 0 on");
+    if (!ParseInt(parts[0], event.frame) || event.frame < 0 || event.frame > kMaxScriptFrame)
+      return fail("the frame must be a whole number from 0 to " + std::to_string(kMaxScriptFrame));
     if (event.frame < lastFrame) return fail("frames must not go backwards");
     lastFrame = event.frame;
     if (parts.size() < 2) return fail("an event is missing");
     const EventName* found = nullptr;
     for (const EventName& candidate : kEvents)
       if (Lower(parts[1]) == candidate.name) found = &candidate;
-    if (found == nullptr) return fail("unknown event '" + parts[1] + "'");
+    if (found == nullptr) return fail("unknown event " + Quoted(parts[1]));
     event.kind = found->kind;
     const size_t wanted = found->args == EventName::kNone    ? 2
                           : found->args == EventName::kKey   ? 3
                           : found->args == EventName::kFile  ? 3
                                                              : 4;
-    if (parts.size() != wanted) return fail("wrong number of arguments for " + parts[1]);
+    if (parts.size() != wanted)
+      return fail(std::string("wrong number of arguments for ") + found->name);
     switch (found->args) {
       case EventName::kKey:
         event.key = ParseKeyName(parts[2]);
-        if (event.key == 0) return fail("unknown key '" + parts[2] + "'");
+        if (event.key == 0) return fail("unknown key " + Quoted(parts[2]));
         break;
       case EventName::kPoint: {
         int64_t x = 0, y = 0;

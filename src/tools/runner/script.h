@@ -34,12 +34,20 @@ struct ScriptEvent {
   int line = 0;
 };
 
+// The largest frame a script may name: 10^9 periods of 55 ms are about 1.7 years of play, far
+// beyond any run, and leave the counting from it (one period past the last event) well inside
+// 64 bits.
+constexpr int64_t kMaxScriptFrame = 1'000'000'000;
+// A bad name in an error is quoted up to this many characters, then cut with "...".
+constexpr size_t kMaxQuotedName = 80;
+
 struct ParsedScript {
   std::vector<ScriptEvent> events;  // in file order
   std::string error;                // "line N: ..." for the first bad line
 };
 
-// Reads "FRAME EVENT [ARGS]" lines; '#' starts a comment. Frames must not go backwards.
+// Reads "FRAME EVENT [ARGS]" lines; '#' starts a comment. Frames run from 0 to kMaxScriptFrame
+// and must not go backwards.
 ParsedScript ParseScript(std::istream& in);
 // A key name (Left, Right, Up, Down, Space, Enter, Backspace, Escape, A-Z, 0-9, any case) or
 // a decimal virtual-key code 1..255; 0 when it is neither.

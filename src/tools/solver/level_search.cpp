@@ -51,7 +51,7 @@ int64_t ExitDistance(const PlayState& s) {
     for (int row = 1; row <= kGridSize; ++row) {
       if (s.grid.FloorLayer.At(column, row) != kExit) continue;
       const int64_t d =
-          2 * (std::abs(column - s.player.FromCol) + std::abs(row - s.player.FromRow));
+          int64_t{2} * (std::abs(column - s.player.FromCol) + std::abs(row - s.player.FromRow));
       if (!found || d < best) best = d;
       found = true;
     }

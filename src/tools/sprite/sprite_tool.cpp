@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "graphics/bitmap_font.h"
 #include "graphics/bmp_reader.h"
 #include "graphics/palette.h"
 #include "graphics/sprite_file_format.h"
 #include "tools/picture_writers/picture_writers.h"
-#include "tools/sprite/png_io.h"
-#include "tools/sprite/tiny_font.h"
+#include "tools/png/png_file.h"
 
 namespace kv {
 
@@ -132,28 +132,38 @@ ToolOutcome Pack(const std::filesystem::path& png, const std::filesystem::path& 
 
 namespace {
 
-// The contact sheet's look: a dark grey page, light labels, frames outlined a little lighter
-// than the page so that their extent shows around transparent pixels.
+// The contact sheet's look: a dark grey page, labels in the game's own small white font, frames
+// outlined a little lighter than the page so that their extent shows around transparent pixels.
 constexpr uint8_t kPage = 18;
-constexpr uint8_t kLabel = 15;
 constexpr uint8_t kOutline = 21;
 constexpr int kMargin = 8;
 constexpr int kGap = 4;
-constexpr int kLabelScale = 2;
 constexpr int kMinPageWidth = 640 + 2 * kMargin;
+constexpr const char* kLabelFontName = "fnt6swb.cnz";
 
 struct Entry {
   std::string Label;
   SpriteSheet Sheet;
 };
 
+// What a label says of a sheet, in the characters the game's fonts have.
+std::string LabelGeometry(const SpriteSheet& sheet) {
+  return std::to_string(sheet.FrameCount) + " frames of " + std::to_string(sheet.FrameWidth) +
+         " x " + std::to_string(sheet.FrameHeight) + ", offset " + std::to_string(sheet.OffsetX) +
+         ", " + std::to_string(sheet.OffsetY);
+}
+
+int LabelWidth(const BitmapFont& font, const std::string& label) {
+  return static_cast<int>(label.size()) * (font.Glyphs.FrameWidth + 1);
+}
+
 // Places every label and frame from the top, frames left to right and wrapping at the page's
 // width; with `page` set it also draws them. Returns the height used.
-int LayOut(const std::vector<Entry>& entries, int pageWidth, Bitmap* page) {
-  const int labelHeight = kTinyGlyphHeight * kLabelScale;
+int LayOut(const std::vector<Entry>& entries, BitmapFont& font, int pageWidth, Bitmap* page) {
+  const int labelHeight = font.Glyphs.FrameHeight;
   int y = kMargin;
   for (const Entry& entry : entries) {
-    if (page) DrawTinyText(*page, kMargin, y, entry.Label, kLabelScale, kLabel);
+    if (page) DrawText(font, kMargin, y, entry.Label, *page);
     y += labelHeight + kGap + 1;
     const SpriteSheet& sheet = entry.Sheet;
     if (!sheet.Loaded) {
@@ -179,7 +189,8 @@ int LayOut(const std::vector<Entry>& entries, int pageWidth, Bitmap* page) {
 
 }  // namespace
 
-ToolOutcome ContactSheet(const std::filesystem::path& folder, const std::filesystem::path& png) {
+ToolOutcome ContactSheet(const std::filesystem::path& folder, const std::filesystem::path& png,
+                         const std::optional<std::filesystem::path>& fontFile) {
   std::error_code error;
   std::vector<std::filesystem::path> files;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
@@ -189,21 +200,40 @@ ToolOutcome ContactSheet(const std::filesystem::path& folder, const std::filesys
   if (files.empty()) return Failure("no .cnz or .bg files in " + folder.string());
   std::sort(files.begin(), files.end());
 
+  // The labels' font: the one named, else the game's own from the folder (its name in any case).
+  std::filesystem::path fontPath;
+  if (fontFile) {
+    fontPath = *fontFile;
+  } else {
+    for (const std::filesystem::path& file : files) {
+      std::string name = file.filename().string();
+      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (name == kLabelFontName) fontPath = file;
+    }
+    if (fontPath.empty())
+      return Failure(folder.string() +
+                     " has no FNT6SWB.cnz for the labels: name a font with --font FILE.cnz");
+  }
+  BitmapFont font;
+  LoadFont(font, fontPath);
+  if (!font.Glyphs.Loaded || font.Glyphs.FrameCount < 1)
+    return Failure(fontPath.string() + " is missing or is not a valid font file");
+
   std::vector<Entry> entries;
   int pageWidth = kMinPageWidth;
   for (const std::filesystem::path& file : files) {
     Entry entry{file.filename().string(), LoadAnySheet(file)};
-    entry.Label += entry.Sheet.Loaded ? "  " + Geometry(entry.Sheet) : "  not loadable";
+    entry.Label += entry.Sheet.Loaded ? "  " + LabelGeometry(entry.Sheet) : "  not loadable";
     pageWidth = std::max({pageWidth, entry.Sheet.FrameWidth + 2 * kMargin + 2,
-                          TinyTextWidth(entry.Label, kLabelScale) + 2 * kMargin});
+                          LabelWidth(font, entry.Label) + 2 * kMargin});
     entries.push_back(std::move(entry));
   }
-  const int pageHeight = LayOut(entries, pageWidth, nullptr);
+  const int pageHeight = LayOut(entries, font, pageWidth, nullptr);
   if (pageWidth > kMaxBmpSide || pageHeight > kMaxBmpSide)
     return Failure("the contact sheet of " + folder.string() + " would be too large");
   Bitmap page(pageWidth, pageHeight);
   FillBox(page, 0, 0, pageWidth, pageHeight, kPage);
-  LayOut(entries, pageWidth, &page);
+  LayOut(entries, font, pageWidth, &page);
   if (!WriteIndexedPng(png, page)) return Failure("cannot write " + png.string());
   return {true,
           png.string() + ": " + std::to_string(entries.size()) + " files of " + folder.string()};
@@ -214,7 +244,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: korvane2-sprite unpack FILE.cnz|FILE.bg OUT.png\n"
     "       korvane2-sprite pack IN.png OUT [--frames N] [--offset X Y] [--backdrop]\n"
-    "       korvane2-sprite sheet DATA_FOLDER OUT.png\n";
+    "       korvane2-sprite sheet DATA_FOLDER OUT.png [--font FONT.cnz]\n";
 
 bool ParseInt(const std::string& text, int32_t& value) {
   const char* end = text.data() + text.size();
@@ -238,7 +268,9 @@ int RunSpriteTool(const std::vector<std::string>& args, std::ostream& out, std::
   const std::string& command = args[0];
   if (command == "unpack" && args.size() == 3) return Finish(Unpack(args[1], args[2]), out, err);
   if (command == "sheet" && args.size() == 3)
-    return Finish(ContactSheet(args[1], args[2]), out, err);
+    return Finish(ContactSheet(args[1], args[2], std::nullopt), out, err);
+  if (command == "sheet" && args.size() == 5 && args[3] == "--font")
+    return Finish(ContactSheet(args[1], args[2], std::filesystem::path(args[4])), out, err);
   if (command != "pack" || args.size() < 3) return usage();
   PackOptions options;
   for (std::size_t i = 3; i < args.size(); ++i) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,10 @@ ToolOutcome Pack(const std::filesystem::path& png, const std::filesystem::path& 
                  const PackOptions& options);
 
 // Draws every .cnz and .bg file of a folder, each labelled with its name and geometry, into
-// one indexed PNG.
-ToolOutcome ContactSheet(const std::filesystem::path& folder, const std::filesystem::path& png);
+// one indexed PNG. The labels are drawn with the game's font `fontFile`, by default the small
+// white font FNT6SWB.cnz of the folder itself.
+ToolOutcome ContactSheet(const std::filesystem::path& folder, const std::filesystem::path& png,
+                         const std::optional<std::filesystem::path>& fontFile);
 
 // The command line: korvane2-sprite unpack|pack|sheet ... Returns the process's exit status.
 int RunSpriteTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

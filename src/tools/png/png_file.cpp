@@ -1,9 +1,10 @@
-#include "tools/sprite/png_io.h"
+#include "tools/png/png_file.h"
 
 #include <png.h>
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "graphics/bmp_reader.h"
 #include "graphics/palette.h"
@@ -45,16 +46,35 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t size) {
 
 void FlushNothing(png_structp) {}
 
-bool WriteImage(png_structp png, png_infop info, png_colorp palette, png_bytepp rows,
-                png_uint_32 width, png_uint_32 height) {
+bool WriteImage(png_structp png, png_infop info, int colourType, png_colorp palette,
+                png_bytepp rows, png_uint_32 width, png_uint_32 height) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, width, height, 8, colourType, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, palette, 256);
+  if (palette != nullptr) png_set_PLTE(png, info, palette, 256);
   png_write_info(png, info);
   png_write_image(png, rows);
   png_write_end(png, nullptr);
   return true;
+}
+
+// Encodes rows of 8-bit samples (palette indices with `palette`, else RGB triples) and writes
+// the file.
+bool WritePng(const std::filesystem::path& file, int colourType, png_colorp palette,
+              std::vector<png_bytep> rows, int width) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  std::vector<uint8_t> bytes;
+  png_set_write_fn(png, &bytes, AppendBytes, FlushNothing);
+  const bool ok = WriteImage(png, info, colourType, palette, rows.data(),
+                             static_cast<png_uint_32>(width),
+                             static_cast<png_uint_32>(rows.size()));
+  png_destroy_write_struct(&png, &info);
+  return ok && WriteFileBytes(file, bytes);
 }
 
 struct FileCloser {
@@ -124,14 +144,6 @@ bool ReadIndexedPng(const std::filesystem::path& file, IndexedPicture& picture,
 
 bool WriteIndexedPng(const std::filesystem::path& file, const Bitmap& picture) {
   if (picture.Empty()) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
-  }
-  std::vector<uint8_t> bytes;
-  png_set_write_fn(png, &bytes, AppendBytes, FlushNothing);
   png_color palette[256];
   for (std::size_t i = 0; i < 256; ++i) {
     palette[i].red = static_cast<png_byte>(kPalette[i] >> 16);
@@ -141,11 +153,37 @@ bool WriteIndexedPng(const std::filesystem::path& file, const Bitmap& picture) {
   // libpng only reads the rows it is given to write, though it asks for writable pointers.
   std::vector<png_bytep> rows(static_cast<std::size_t>(picture.Height()));
   for (int y = 0; y < picture.Height(); ++y) rows[y] = const_cast<png_bytep>(picture.Row(y));
-  const bool ok =
-      WriteImage(png, info, palette, rows.data(), static_cast<png_uint_32>(picture.Width()),
-                 static_cast<png_uint_32>(picture.Height()));
-  png_destroy_write_struct(&png, &info);
-  return ok && WriteFileBytes(file, bytes);
+  return WritePng(file, PNG_COLOR_TYPE_PALETTE, palette, std::move(rows), picture.Width());
+}
+
+bool WriteRgbPng(const std::filesystem::path& file, const std::vector<uint32_t>& pixels,
+                 int width, int height) {
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height)
+    return false;
+  std::vector<png_byte> samples(pixels.size() * 3);
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    samples[3 * i] = static_cast<png_byte>(pixels[i] >> 16);
+    samples[3 * i + 1] = static_cast<png_byte>(pixels[i] >> 8);
+    samples[3 * i + 2] = static_cast<png_byte>(pixels[i]);
+  }
+  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y)
+    rows[y] = samples.data() + static_cast<std::size_t>(y) * width * 3;
+  return WritePng(file, PNG_COLOR_TYPE_RGB, nullptr, std::move(rows), width);
+}
+
+bool WritePalettedAsRgbPng(const std::filesystem::path& file, const Bitmap& picture, int scale) {
+  if (picture.Empty() || scale < 1 || picture.Width() > kMaxBmpSide / scale ||
+      picture.Height() > kMaxBmpSide / scale)
+    return false;
+  const int width = picture.Width() * scale, height = picture.Height() * scale;
+  std::vector<uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* source = picture.Row(y / scale);
+    for (int x = 0; x < width; ++x)
+      pixels[static_cast<std::size_t>(y) * width + x] = kPalette[source[x / scale]];
+  }
+  return WriteRgbPng(file, pixels, width, height);
 }
 
 }  // namespace kv

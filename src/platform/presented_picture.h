@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/changed_region.h"
+
+namespace kv {
+
+// The picture a display last received, as palette indices with the display palette they went
+// through. Bringing the display up to date converts only what changed since then, straight
+// into the display's zoomed pixels, and names the rectangles that need presenting.
+class PresentedPicture {
+ public:
+  using DisplayPalette = std::array<uint32_t, 256>;
+
+  // The display's 32-bit pixels the picture goes into.
+  struct Target {
+    uint32_t* pixels = nullptr;  // where the picture's top left pixel lands
+    ptrdiff_t pitch = 0;         // pixels from one row of the display to the next
+    int zoom = 1;
+    int columns = 0;  // picture columns and rows the display has room for, from the top left
+    int rows = 0;
+  };
+
+  // The display no longer holds the picture (a new window surface): the next update converts
+  // all of it.
+  void Invalidate() { valid_ = false; }
+
+  // Converts into target whatever differs from the picture last presented, all of it after
+  // Invalidate, a new size or a new palette. Returns those rectangles in picture pixels,
+  // cut to what the target shows: none when the display already shows this picture.
+  const std::vector<PixelRect>& Update(const uint8_t* pixels, int width, int height,
+                                       const DisplayPalette& palette, const Target& target);
+
+  // Converts the picture last presented, whole, through palette into a new target (the
+  // display's pixels were replaced). Nothing when no picture was presented yet.
+  void Redraw(const DisplayPalette& palette, const Target& target);
+
+  // Whether a picture was presented (and kept) at all.
+  bool HasPicture() const { return width_ > 0; }
+
+ private:
+  bool valid_ = false;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint8_t> pixels_;
+  DisplayPalette palette_{};
+  ChangedRegion region_;
+  std::vector<PixelRect> shown_;
+};
+
+}  // namespace kv

@@ -1,0 +1,187 @@
+// Saving a file whole in a folder where anything may have been planted: links and folders under
+// the names a save might use, leftovers of a killed save, a folder that refuses new files, and a
+// second process saving the same file.
+#include "base/replace_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+
+#include "base/file_bytes.h"
+#include "support/temp_folder.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+const std::vector<uint8_t> kOld(720, 'o');
+const std::vector<uint8_t> kNew(720, 'n');
+
+// Runs the work in a child process as a player (as root the child gives up its privileges, so
+// that permissions hold as they would for a player) and returns its exit status.
+int RunAsPlayer(const std::function<int()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+    _exit(work());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+class ReplaceFile : public ::testing::Test {
+ protected:
+  ReplaceFile() { fs::create_directories(Data()); }
+  fs::path Data() const { return work_.Path() / "DATA"; }
+  fs::path File() const { return Data() / "one.cfg"; }
+  fs::path Outside() const { return work_.Path() / "victim.txt"; }
+  static std::vector<uint8_t> Bytes(const fs::path& path) {
+    return ReadFileBytes(path, 1 << 20).value_or(std::vector<uint8_t>{});
+  }
+  // What the folder holds besides the file and its lock.
+  std::vector<std::string> Strays() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Data())) {
+      const std::string name = entry.path().filename().string();
+      if (name != "one.cfg" && name != "one.cfg.lock") names.push_back(name);
+    }
+    return names;
+  }
+  TempFolder work_;
+};
+
+// Links planted where a save of a fixed name would write: the save never writes through them,
+// the file outside stays as it was, and the saved file is a plain file.
+TEST_F(ReplaceFile, PlantedLinksAreNeverFollowed) {
+  const struct {
+    const char* name;  // planted in DATA
+    const char* target;
+  } cases[] = {
+      {"one.cfg.new", "../victim.txt"},  // the old fixed temporary
+      {"one.cfg.new", "one.cfg"},        // a temporary pointing back at the file
+      {"one.cfg", "../victim.txt"},      // the file itself a link
+      {"one.cfg.lock", "../victim.txt"}, {"one.cfg.save-AAAAAA", "../victim.txt"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(Data());
+    fs::create_directories(Data());
+    work_.Write("victim.txt", kOld);
+    if (std::string(c.name) != "one.cfg") work_.Write("DATA/one.cfg", kOld);
+    fs::create_symlink(c.target, Data() / c.name);
+    const FileWriteResult result = ReplaceFileBytes(File(), kNew);
+    EXPECT_TRUE(result.Written()) << c.name << ": " << result.error;
+    EXPECT_EQ(Bytes(Outside()), kOld) << c.name;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File()))) << c.name;
+    EXPECT_EQ(Bytes(File()), kNew) << c.name;
+    // A second save goes through as well: nothing was left broken.
+    EXPECT_TRUE(ReplaceFileBytes(File(), kOld).Written()) << c.name;
+    EXPECT_EQ(Bytes(File()), kOld) << c.name;
+  }
+}
+
+TEST_F(ReplaceFile, FoldersUnderTemporaryNamesBlockNothing) {
+  for (const char* name : {"one.cfg.new", "one.cfg.save-AAAAAA", "one.cfg.save-zzzzzz"})
+    fs::create_directories(Data() / name / "inside");
+  for (int save = 0; save < 20; ++save) {
+    const std::vector<uint8_t> bytes(720, static_cast<uint8_t>(save));
+    ASSERT_TRUE(ReplaceFileBytes(File(), bytes).Written()) << save;
+    ASSERT_EQ(Bytes(File()), bytes) << save;
+  }
+  EXPECT_TRUE(fs::is_directory(Data() / "one.cfg.save-AAAAAA" / "inside"));
+}
+
+// A save killed before its rename leaves its temporary behind; the next save never writes into
+// it and clears it away, and every save has a temporary of its own.
+TEST_F(ReplaceFile, ALeftoverTemporaryIsNeitherReusedNorKept) {
+  work_.Write("DATA/one.cfg", kOld);
+  const fs::path leftover = work_.Write("DATA/one.cfg.save-k1Ll3d", std::vector<uint8_t>(300, 'x'));
+  ASSERT_TRUE(ReplaceFileBytes(File(), kNew).Written());
+  EXPECT_EQ(Bytes(File()), kNew);
+  EXPECT_FALSE(fs::exists(leftover));
+  EXPECT_EQ(Strays(), std::vector<std::string>{});
+  // The mode of a file the game writes, whatever the temporary was made with.
+  struct stat status {};
+  ASSERT_EQ(stat(File().c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0644u);
+}
+
+TEST_F(ReplaceFile, AFileThatIsNotRegularIsLeftAndNothingWaits) {
+  ASSERT_EQ(mkfifo(File().c_str(), 0666), 0);
+  const auto start = std::chrono::steady_clock::now();
+  const FileWriteResult result = ReplaceFileBytes(File(), kNew);
+  EXPECT_FALSE(result.Written());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_TRUE(fs::is_fifo(File()));
+  EXPECT_EQ(Strays(), std::vector<std::string>{});
+}
+
+// A folder that takes no new file, holding a file the player may write: the file is written in
+// place, cut to the new length; with the file read-only too, nothing can be written and the
+// result says so.
+TEST_F(ReplaceFile, AReadOnlyFolderWithAWritableFileIsWrittenInPlace) {
+  work_.Write("DATA/one.cfg", std::vector<uint8_t>(900, 'o'));
+  fs::permissions(work_.Path(), fs::perms::all);
+  fs::permissions(File(), fs::perms::all);
+  fs::permissions(Data(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  EXPECT_EQ(RunAsPlayer([&] { return ReplaceFileBytes(File(), kNew).Written() ? 0 : 1; }), 0);
+  EXPECT_EQ(Bytes(File()), kNew);
+
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::others_read);
+  EXPECT_EQ(RunAsPlayer([&] {
+              const FileWriteResult result = ReplaceFileBytes(File(), kOld);
+              return result.outcome == FileWriteResult::Outcome::kNotWritable ? 0 : 1;
+            }),
+            0);
+  EXPECT_EQ(Bytes(File()), kNew);
+  fs::permissions(Data(), fs::perms::owner_all);
+}
+
+// Another process holds the lock for a moment: the save waits for it and then goes through;
+// held past the wait, the save gives up with the file untouched and says why.
+TEST_F(ReplaceFile, ASaveWaitsForTheLockAndGivesUpOnlyAfterTheWait) {
+  work_.Write("DATA/one.cfg", kOld);
+  ASSERT_TRUE(ReplaceFileBytes(File(), kOld).Written());  // the lock file exists now
+  for (const int holdMs : {300, kSaveLockWaitMs + 800}) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+      const int fd = open((Data() / "one.cfg.lock").c_str(), O_RDONLY);
+      flock(fd, LOCK_EX);
+      (void)!write(ready[1], "x", 1);
+      usleep(static_cast<useconds_t>(holdMs) * 1000);
+      _exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    const auto start = std::chrono::steady_clock::now();
+    const FileWriteResult result = ReplaceFileBytes(File(), kNew);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    waitpid(holder, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    if (holdMs < kSaveLockWaitMs) {
+      EXPECT_TRUE(result.Written()) << result.error;
+      EXPECT_GE(waited, std::chrono::milliseconds(200));
+      EXPECT_EQ(Bytes(File()), kNew);
+      ASSERT_TRUE(ReplaceFileBytes(File(), kOld).Written());
+    } else {
+      EXPECT_EQ(result.outcome, FileWriteResult::Outcome::kLocked);
+      EXPECT_GE(waited, std::chrono::milliseconds(kSaveLockWaitMs));
+      EXPECT_EQ(Bytes(File()), kOld);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kv

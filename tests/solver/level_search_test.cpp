@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "base/key_table.h"
+#include "support/state_numbers.h"
+#include "support/temp_folder.h"
+#include "tools/runner/runner.h"
+#include "tools/solver/level_search.h"
+#include "tools/solver/walkthrough_script.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::JsonNumber;
+
+fs::path GameFolder() {
+  const char* build = std::getenv("KV_BUILD_DIR");
+  return fs::path(build != nullptr ? build : "build") / "game";
+}
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+SearchOptions OptionsFor(int level) {
+  SearchOptions options;
+  options.level = level;
+  options.gameFolder = GameFolder();
+  return options;
+}
+
+// Plays the walkthrough's script through the runner as korvane2-run --start-level would and
+// returns the state JSON at its end.
+std::string Replay(const SearchOptions& search, const std::string& script) {
+  std::istringstream in(script);
+  const ParsedScript parsed = ParseScript(in);
+  EXPECT_EQ(parsed.error, "") << script;
+  testing::TempFolder work;
+  RunOptions options;
+  options.gameFolder = search.gameFolder;
+  options.seed = search.seed;
+  options.startLevel = search.level;
+  options.finalState = work.Path() / "state.json";
+  const RunResult result = RunScript(options, parsed);
+  EXPECT_TRUE(result.ok) << result.error;
+  return ReadAll(*options.finalState);
+}
+
+struct SolvableCase {
+  int level;
+  uint32_t seed;
+  int32_t greed;
+};
+
+class SolvableLevelTest : public ::testing::TestWithParam<SolvableCase> {};
+
+// What the search finds must be a real way through: played by the runner with the game's
+// rules, its script completes the level with the score and lives the search promised.
+TEST_P(SolvableLevelTest, FoundWalkthroughCompletesTheLevelInTheRunner) {
+  SearchOptions options = OptionsFor(GetParam().level);
+  options.seed = GetParam().seed;
+  options.greed = GetParam().greed;
+  const Walkthrough walkthrough = SearchLevel(options);
+  ASSERT_TRUE(walkthrough.found) << "after " << walkthrough.situations << " situations";
+  EXPECT_FALSE(walkthrough.levelName.empty());
+  ASSERT_FALSE(walkthrough.holds.empty());
+  for (size_t i = 0; i < walkthrough.holds.size(); ++i) {
+    const KeyHold& hold = walkthrough.holds[i];
+    EXPECT_GE(hold.frame, 2) << "a key held before the level's intro is over";
+    if (i > 0) {
+      EXPECT_GT(hold.frame, walkthrough.holds[i - 1].frame) << "hold " << i;
+    }
+    EXPECT_TRUE(hold.key == kKeyLeft || hold.key == kKeyRight || hold.key == kKeyUp ||
+                hold.key == kKeyDown)
+        << hold.key;
+  }
+  EXPECT_GE(walkthrough.completionFrame, walkthrough.holds.back().frame);
+  EXPECT_EQ(walkthrough.levelAfter, options.level + 1);
+  EXPECT_EQ(walkthrough.gameStateAfter, 1);  // the next level's intro
+  EXPECT_GE(walkthrough.lives, 5);           // no life lost on the way
+
+  std::ostringstream script;
+  WriteWalkthroughScript(script, options, walkthrough);
+  const std::string state = Replay(options, script.str());
+  ASSERT_FALSE(state.empty());
+  EXPECT_EQ(JsonNumber(state, "GameState"), 1);
+  EXPECT_EQ(JsonNumber(state, "Level"), options.level + 1);
+  EXPECT_EQ(JsonNumber(state, "Score"), walkthrough.score);
+  EXPECT_EQ(JsonNumber(state, "Lives"), walkthrough.lives);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallLevels, SolvableLevelTest,
+                         ::testing::Values(SolvableCase{1, 1, 0}, SolvableCase{1, 99, 0},
+                                           SolvableCase{2, 1, 0}, SolvableCase{3, 1, 2}));
+
+// The committed walkthrough of the first level came from this search: it must find it again,
+// line for line, or the scripts in tests/walkthroughs no longer say what the solver does.
+TEST(LevelSearchTest, FindsTheCommittedWalkthroughAgain) {
+  const SearchOptions options = OptionsFor(1);
+  const Walkthrough walkthrough = SearchLevel(options);
+  ASSERT_TRUE(walkthrough.found);
+  std::ostringstream script;
+  WriteWalkthroughScript(script, options, walkthrough);
+  EXPECT_EQ(script.str(), ReadAll(fs::path(KV_WALKTHROUGH_DIR) / "level01.txt"));
+}
+
+// A search that meets its bound gives up and says so: nothing found, no keys, and how far it
+// went, instead of running on.
+TEST(LevelSearchTest, ReportsNoWalkthroughWithinItsBound) {
+  for (const int64_t bound : {1, 20, 300}) {
+    SearchOptions options = OptionsFor(11);
+    options.maxSituations = bound;
+    const Walkthrough walkthrough = SearchLevel(options);
+    EXPECT_FALSE(walkthrough.found) << bound;
+    EXPECT_TRUE(walkthrough.holds.empty()) << bound;
+    EXPECT_GT(walkthrough.situations, bound);
+    EXPECT_LE(walkthrough.situations, bound + 1);
+  }
+}
+
+}  // namespace
+}  // namespace kv
