@@ -16,7 +16,6 @@ BenchGame::BenchGame() {
   const std::filesystem::path folder = BenchGameFolder();
   if (!std::filesystem::is_directory(folder / "DATA"))
     throw std::runtime_error("no DATA folder in " + folder.string() + "; build the game first");
-  host_.SetGameFolder(folder);
   form_ = std::make_unique<TKVForm>(host_, folder);
   form_->StartProgram();
 }

@@ -1,60 +1,156 @@
 // The game: the SDL window around the one main window of the game.
+#include <SDL2/SDL_messagebox.h>
+
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "app/window_icon.h"
+#include "base/game_folder.h"
+#include "base/user_folders.h"
+#include "persist/save_place.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/sdl/window_settings.h"
 #include "shell/kv_form.h"
 
 namespace {
 
-void PrintUsage() { std::fprintf(stderr, "usage: korvane2 [--scale N]\n"); }
+namespace fs = std::filesystem;
 
-// The game's files are found relative to the current folder, as the game always did; started
-// from elsewhere, the folder of the program (where the build puts DATA) serves instead.
-std::filesystem::path GameFolder() {
+constexpr const char* kUsage = "usage: korvane2 [--scale N] [--help] [--version]\n";
+
+// The folders that may hold DATA, in the order they are searched: the current folder, as the
+// game always did; started from elsewhere, the folder of the program (where the build puts
+// DATA); and for an installed program, ../share/korvane2 beside its folder.
+std::vector<kv::GameFolder> PlacesToLook() {
   std::error_code error;
-  if (std::filesystem::is_directory("DATA", error) || std::filesystem::is_directory("data", error))
-    return ".";
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error && std::filesystem::is_directory(self.parent_path() / "DATA", error))
-    return self.parent_path();
-  return ".";
+  fs::path working = fs::current_path(error);
+  if (error) working = ".";
+  fs::path self = fs::read_symlink("/proc/self/exe", error);
+  if (error) self.clear();
+  return kv::GameFolderCandidates(working, self);
+}
+
+std::string WhereItLooks(const std::vector<kv::GameFolder>& places) {
+  std::string text;
+  for (const kv::GameFolder& place : places) {
+    const std::string folder = (place.folder / "DATA").lexically_normal().string();
+    if (text.find(folder) != std::string::npos) continue;
+    text += (text.empty() ? "" : ", then ") + folder;
+  }
+  return text;
+}
+
+void PrintHelp(const std::vector<kv::GameFolder>& places) {
+  std::printf(
+      "Korvane2 %s: an isometric maze game. Guide the figure across eleven levels of holes,\n"
+      "jump pads, rafts, rotators and teleporters, collecting hearts, keys, clocks, treasure\n"
+      "and the lost bubbles against the clock.\n\n"
+      "%s\n"
+      "options:\n"
+      "  --scale N    show the 640 x 400 picture zoomed N times (1 to 16; at most what fits\n"
+      "               the screen; without it, the zoom the player left the window at, or the\n"
+      "               largest that fits comfortably) for this run\n"
+      "  --help       show this text\n"
+      "  --version    show the version\n\n"
+      "keys:\n"
+      "  arrows, or X Z C D   move left, up, down, right\n"
+      "  P                    pause (any other key goes on)\n"
+      "  E                    end the game\n"
+      "  Space or Enter       choose in the menu\n"
+      "  letters and digits   your name, when a result earns a place among the best players\n"
+      "  Alt+Enter            fullscreen on or off\n"
+      "  Alt+Plus, Alt+Minus  zoom the window in and out\n"
+      "  the mouse            point and click in the menu; the name plate at the top right\n"
+      "                       drags the window, the round buttons beside it minimise and close\n"
+      "  a game controller    D-pad or left stick move, A chooses, B erases, Start pauses,\n"
+      "                       Back ends the game\n\n"
+      "files:\n"
+      "  the game's pictures and sounds: the DATA folder, looked for in %s\n"
+      "  the best players, the sound switch and the chosen level: one.cfg in that DATA folder\n"
+      "    when the game may write it (a portable copy); for an installed copy, or one whose\n"
+      "    DATA cannot be written, $XDG_DATA_HOME/korvane2/one.cfg\n"
+      "    (~/.local/share/korvane2/one.cfg)\n"
+      "  fullscreen and zoom: $XDG_CONFIG_HOME/korvane2/settings.ini\n"
+      "    (~/.config/korvane2/settings.ini)\n",
+      KV_VERSION, kUsage, WhereItLooks(places).c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  kv::SdlHostOptions options;
+  const std::vector<kv::GameFolder> places = PlacesToLook();
+  std::optional<int> scaleArgument;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      PrintHelp(places);
+      return 0;
+    }
+    if (arg == "--version") {
+      std::printf("korvane2 %s\n", KV_VERSION);
+      return 0;
+    }
     if (arg == "--scale" && i + 1 < argc) {
       const std::string_view value = argv[++i];
       int scale = 0;
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
-      if (error != std::errc() || end != value.data() + value.size() || scale < 1 || scale > 16) {
-        std::fprintf(stderr, "korvane2: --scale takes a whole number from 1 to 16\n");
+      if (error != std::errc() || end != value.data() + value.size() || scale < 1 ||
+          scale > kv::kMaxZoom) {
+        std::fprintf(stderr, "korvane2: --scale takes a whole number from 1 to 16\n%s", kUsage);
         return 2;
       }
-      options.scale = scale;
+      scaleArgument = scale;
     } else {
-      PrintUsage();
+      std::fprintf(stderr, "korvane2: unknown argument '%s'\n%s", argv[i], kUsage);
       return 2;
     }
   }
-  options.gameFolder = GameFolder();
-  kv::SdlHost host;
-  if (!host.Open("Korvane2", options)) {
-    std::fprintf(stderr, "korvane2: cannot open the window: %s\n", host.Error().c_str());
+  const std::optional<kv::GameFolder> game = kv::FindGameFolder(places);
+  if (!game) {
+    const std::string message = "The game's DATA folder is missing: looked for " +
+                                WhereItLooks(places) + ". Reinstall or rebuild the game.";
+    std::fprintf(stderr, "korvane2: %s\n", message.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korvane2", message.c_str(), nullptr);
     return 1;
   }
-  auto form = std::make_unique<kv::TKVForm>(host, options.gameFolder);
+  const std::optional<fs::path> configFolder = kv::PlayerConfigFolder();
+  const std::optional<fs::path> settingsFile =
+      configFolder ? std::optional(*configFolder / "settings.ini") : std::nullopt;
+  const kv::WindowSettings remembered =
+      settingsFile ? kv::LoadWindowSettings(*settingsFile) : kv::WindowSettings{};
+
+  kv::SdlHostOptions options;
+  options.scale = scaleArgument.value_or(remembered.zoom);
+  options.fullscreen = remembered.fullscreen;
+  kv::SdlHost host;
+  if (!host.Open("Korvane2", options)) {
+    std::fprintf(stderr, "korvane2: cannot open a window: %s\n", host.Error().c_str());
+    return 1;
+  }
+  if (!host.Notice().empty()) std::fprintf(stderr, "korvane2: %s\n", host.Notice().c_str());
+  kv::SetWindowIcon(host, game->folder);
+  const kv::SavePlace saves = kv::ChooseSavePlace(
+      game->folder, game->kind == kv::GameFolderKind::Installed, kv::PlayerDataFolder());
+  auto form = std::make_unique<kv::TKVForm>(host, game->folder, saves);
   form->StartProgram();
+  // A damaged or missing picture is only absent from the screen; the player hears why.
+  for (const std::string& skipped : form->SkippedFiles())
+    std::fprintf(stderr, "korvane2: skipped %s\n", skipped.c_str());
   host.Run(*form);
   form->FormDestroy();
+
+  // A zoom given for one run is not remembered; one the player chose in the window is.
+  kv::WindowSettings left = remembered;
+  left.fullscreen = host.Fullscreen();
+  if (host.ZoomChanged()) left.zoom = host.Zoom();
+  if (settingsFile && left != remembered) kv::SaveWindowSettings(*settingsFile, left);
   return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "graphics/asset_catalogue.h"
 #include "graphics/screen.h"
+#include "persist/save_place.h"
 #include "sound/sound_bank.h"
 
 namespace kv {
@@ -17,6 +18,7 @@ struct Machinery {
   Machinery& operator=(const Machinery&) = delete;
 
   std::filesystem::path GameFolder = ".";  // holds DATA/
+  SavePlace Saves = SavePlace(GameFolder);  // where the best-players file is kept
   Host* host = nullptr;
   Screen screen;
   AssetCatalogue assets;

@@ -72,9 +72,19 @@ std::filesystem::path DataFile(const std::filesystem::path& gameFolder, std::str
   return ResolveGamePath(gameFolder, "DATA\\" + std::string(file));
 }
 
+// Why a file that did not load was skipped.
+std::string Skipped(const std::filesystem::path& gameFolder, std::string_view file) {
+  std::error_code error;
+  const bool exists = std::filesystem::exists(DataFile(gameFolder, file), error);
+  return "DATA/" + std::string(file) +
+         (exists ? ": unreadable or damaged (not a picture of the game's formats)" : ": missing");
+}
+
 }  // namespace
 
-void LoadAssets(AssetCatalogue& assets, const std::filesystem::path& gameFolder) {
+std::vector<std::string> LoadAssets(AssetCatalogue& assets,
+                                    const std::filesystem::path& gameFolder) {
+  std::vector<std::string> skipped;
   for (const SheetEntry& entry : kSheets) {
     SpriteSheet& sheet = assets.*entry.Sheet;
     if (entry.Kind == SheetKind::kBackdrop)
@@ -84,9 +94,13 @@ void LoadAssets(AssetCatalogue& assets, const std::filesystem::path& gameFolder)
     // The mode is the catalogue's whether or not the file loaded.
     sheet.DrawMode = entry.DrawMode;
     if (entry.Sheet == &AssetCatalogue::sh) sheet.OffsetY -= kShadowLift;
+    if (!sheet.Loaded) skipped.push_back(Skipped(gameFolder, entry.File));
   }
-  for (const FontEntry& entry : kFonts)
+  for (const FontEntry& entry : kFonts) {
     LoadFont(assets.*entry.Font, DataFile(gameFolder, entry.File));
+    if (!(assets.*entry.Font).Glyphs.Loaded) skipped.push_back(Skipped(gameFolder, entry.File));
+  }
+  return skipped;
 }
 
 void ReleaseAssets(AssetCatalogue& assets) {

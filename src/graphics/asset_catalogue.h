@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "graphics/bitmap_font.h"
 #include "graphics/sprite_sheet.h"
@@ -38,8 +40,10 @@ struct AssetCatalogue {
 };
 
 // Loads the whole catalogue from gameFolder/DATA in the catalogue's order, each with its
-// DrawMode. A file that is missing or damaged leaves only its own record unloaded.
-void LoadAssets(AssetCatalogue& assets, const std::filesystem::path& gameFolder);
+// DrawMode. A file that is missing or damaged leaves only its own record unloaded; the result
+// names each such file and why it was skipped, one line each ("DATA/Key.cnz: missing").
+std::vector<std::string> LoadAssets(AssetCatalogue& assets,
+                                    const std::filesystem::path& gameFolder);
 void ReleaseAssets(AssetCatalogue& assets);
 
 }  // namespace kv

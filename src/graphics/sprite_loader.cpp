@@ -38,8 +38,9 @@ std::optional<SheetFile> ReadSheetFile(const std::filesystem::path& file) {
 }
 
 // Undoes the colour coding of a sprite picture in place, leaving 0, the skip markers and every
-// byte inside a skipped run as they are. Returns false when a marker's count bytes or its run
-// would reach past the frame's columns.
+// byte inside a skipped run as they are. Returns false when a marker's count bytes lie outside
+// the frame's columns or its run would leave the picture. A run may end past the frame's last
+// column: the row then ends in the middle of the skip, here as in the blitter.
 bool DecodeSpriteRows(Bitmap& picture, int frameWidth) {
   const PixelPermutation permutation = MakePixelPermutation();
   for (int y = 0; y < picture.Height(); ++y) {
@@ -53,7 +54,7 @@ bool DecodeSpriteRows(Bitmap& picture, int frameWidth) {
       }
       if (column + 2 >= frameWidth) return false;
       const int count = ReadUint16LE(row + column + 1);
-      if (column + count >= frameWidth) return false;
+      if (column + count >= picture.Width()) return false;
       column += count;
     }
   }

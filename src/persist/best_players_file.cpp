@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/bytes.h"
-#include "base/data_path.h"
 #include "base/file_bytes.h"
 #include "base/replace_file.h"
 #include "persist/default_best_players.h"
@@ -74,20 +73,16 @@ void AppendRecord(std::vector<uint8_t>& out, std::array<uint8_t, 256>& buffer,
 }  // namespace
 
 void LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenLevel,
-                     const std::filesystem::path& gameFolder, Random& random,
+                     const SavePlace& place, Random& random,
                      const SystemFacts& facts) {
-  const auto bytes = ReadFileBytes(BestPlayersFilePath(gameFolder), kMaxBestPlayersFileBytes);
+  const auto bytes = ReadFileBytes(place.File(), kMaxBestPlayersFileBytes);
   std::optional<FileContent> content;
   if (bytes) content = ParseFile(*bytes, facts);
   if (!content) content = FileContent{DefaultBestPlayers(), 0, 1};
   table = content->table;
   soundEnabled = content->soundEnabled;
   chosenLevel = content->chosenLevel;
-  SortBestPlayers(table, soundEnabled, chosenLevel, gameFolder, random, facts);
-}
-
-std::filesystem::path BestPlayersFilePath(const std::filesystem::path& gameFolder) {
-  return ResolveGamePath(gameFolder, kBestPlayersFile);
+  SortBestPlayers(table, soundEnabled, chosenLevel, place, random, facts);
 }
 
 std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t soundEnabled,
@@ -117,10 +112,9 @@ std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t sou
 }
 
 FileWriteResult SaveBestPlayers(const BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
-                                const std::filesystem::path& gameFolder, Random& random,
-                                const SystemFacts& facts) {
+                                const SavePlace& place, Random& random, const SystemFacts& facts) {
   // A failed save leaves the old file as it was; the table stays in memory for the next try.
-  return ReplaceFileBytes(BestPlayersFilePath(gameFolder),
+  return ReplaceFileBytes(place.File(),
                           EncodeBestPlayersFile(table, soundEnabled, chosenLevel, random, facts));
 }
 

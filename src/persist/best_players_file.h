@@ -7,14 +7,14 @@
 #include "base/random.h"
 #include "base/replace_file.h"
 #include "persist/best_players.h"
+#include "persist/save_place.h"
 #include "platform/system_facts.h"
 
 namespace kv {
 
-// DATA\one.cfg: ten name records of 30 bytes, ten results of two signed 64-bit numbers, the
-// sound switch (one byte), the chosen start level (signed 32-bit) and the fingerprint record of
-// 255 bytes; 720 bytes, little-endian.
-inline constexpr const char* kBestPlayersFile = "DATA\\one.cfg";
+// The best-players file (DATA\one.cfg in a game folder): ten name records of 30 bytes, ten results
+// of two signed 64-bit numbers, the sound switch (one byte), the chosen start level (signed 32-bit)
+// and the fingerprint record of 255 bytes; 720 bytes, little-endian.
 constexpr size_t kBestPlayersFileSize = 720;
 constexpr size_t kNameRecordSize = 30;
 constexpr size_t kMaxNameLength = 15;  // typed or accepted from the file
@@ -22,26 +22,21 @@ constexpr size_t kMaxNameLength = 15;  // typed or accepted from the file
 // counts as missing.
 constexpr uint64_t kMaxBestPlayersFileBytes = 64 * 1024;
 
-// The file the table is read from and saved to for the game in gameFolder.
-std::filesystem::path BestPlayersFilePath(const std::filesystem::path& gameFolder);
-
-// Reads the table, the sound switch and the chosen start level from the file in gameFolder.
+// Reads the table, the sound switch and the chosen start level from the file at the place.
 // A file that is missing, short, malformed or written on another machine or in another folder
 // gives the defaults (sound off, level 1). Either way the table is then sorted and saved.
 void LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenLevel,
-                     const std::filesystem::path& gameFolder, Random& random,
-                     const SystemFacts& facts);
+                     const SavePlace& place, Random& random, const SystemFacts& facts);
 
 // The whole file's bytes. Draws the 255 filler letters from the generator.
 std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t soundEnabled,
                                            int32_t chosenLevel, Random& random,
                                            const SystemFacts& facts);
 
-// Writes the whole file (see ReplaceFileBytes: never a partial file, two games in turn). Draws
-// the filler letters first, also when the file then cannot be written; a save that cannot be
-// completed leaves the old file untouched and says why.
+// Writes the whole file at the place (see ReplaceFileBytes: never a partial file, two games in
+// turn). Draws the filler letters first, also when the file then cannot be written; a save that
+// cannot be completed leaves the old file untouched and says why.
 FileWriteResult SaveBestPlayers(const BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
-                                const std::filesystem::path& gameFolder, Random& random,
-                                const SystemFacts& facts);
+                                const SavePlace& place, Random& random, const SystemFacts& facts);
 
 }  // namespace kv

@@ -7,8 +7,7 @@
 namespace kv {
 
 int SortBestPlayers(BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
-                    const std::filesystem::path& gameFolder, Random& random,
-                    const SystemFacts& facts) {
+                    const SavePlace& place, Random& random, const SystemFacts& facts) {
   const std::string lastName = table.Slot(kBestPlayerSlots).Name;
   int tracked = kBestPlayerSlots;
   for (int i = 1; i <= kBestPlayerSlots; ++i) {
@@ -20,7 +19,7 @@ int SortBestPlayers(BestPlayers& table, uint8_t soundEnabled, int32_t chosenLeve
     if (best == tracked) tracked = i;
   }
   table.Slot(kBestPlayerSlots).Name = lastName;
-  SaveBestPlayers(table, soundEnabled, chosenLevel, gameFolder, random, facts);
+  SaveBestPlayers(table, soundEnabled, chosenLevel, place, random, facts);
   return tracked;
 }
 

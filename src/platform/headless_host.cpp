@@ -44,8 +44,8 @@ bool HeadlessHost::SoundPlaying() {
   return playingId_ >= 0;
 }
 
-SystemFacts HeadlessHost::GetSystemFacts() {
-  return injectedFacts_ ? *injectedFacts_ : ReadLinuxSystemFacts(gameFolder_);
+SystemFacts HeadlessHost::GetSystemFacts(const std::filesystem::path& folder) {
+  return injectedFacts_ ? *injectedFacts_ : ReadLinuxSystemFacts(folder);
 }
 
 }  // namespace kv

@@ -28,7 +28,7 @@ class HeadlessHost : public Host {
   void StopSound() override;
   bool SoundPlaying() override;
   // The injected facts if a test set some, else this machine's facts for the game folder.
-  SystemFacts GetSystemFacts() override;
+  SystemFacts GetSystemFacts(const std::filesystem::path& folder) override;
 
   // Driver side.
   void AdvanceMs(int64_t ms) { nowMs_ += ms; }
@@ -50,8 +50,6 @@ class HeadlessHost : public Host {
   int VisibleWidth() const { return visibleWidth_; }
   int VisibleHeight() const { return visibleHeight_; }
   int PlayingId() const { return playingId_; }
-  // The folder whose machine facts are reported (the current directory until set).
-  void SetGameFolder(const std::filesystem::path& folder) { gameFolder_ = folder; }
   void SetSystemFacts(const SystemFacts& facts) { injectedFacts_ = facts; }
 
  private:
@@ -70,7 +68,6 @@ class HeadlessHost : public Host {
   int playingId_ = -1;
   bool looping_ = false;
   int64_t startedMs_ = 0;
-  std::filesystem::path gameFolder_ = ".";
   std::optional<SystemFacts> injectedFacts_;
 };
 

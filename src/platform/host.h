@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "platform/system_facts.h"
@@ -34,8 +35,8 @@ class Host {
   virtual void StopSound() = 0;
   virtual bool SoundPlaying() = 0;
 
-  // The facts that bind the best-players file to this machine and the game's folder.
-  virtual SystemFacts GetSystemFacts() = 0;
+  // The facts that bind the best-players file to this machine and the folder it is kept in.
+  virtual SystemFacts GetSystemFacts(const std::filesystem::path& folder) = 0;
 };
 
 }  // namespace kv

@@ -13,7 +13,11 @@ class WindowEvents {
   virtual void ScreenMouseMove(int x, int y) = 0;
   virtual void ScreenMouseUp(int x, int y) = 0;
   virtual void ThreadedTimer1Timer() = 0;
+  // The application lost the input focus, got it back; the window was minimised, shown again.
   virtual void AppDeactivate() = 0;
+  virtual void AppActivate() = 0;
+  virtual void AppMinimize() = 0;
+  virtual void AppRestore() = 0;
   // The window manager's close (or SIGTERM/SIGINT): handled like the close zone.
   virtual void CloseRequested() = 0;
   // True while the frame timer should deliver events.

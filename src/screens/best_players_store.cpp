@@ -1,5 +1,6 @@
 #include "screens/best_players_store.h"
 
+#include "base/user_folders.h"
 #include "game/machinery.h"
 #include "game/play_state.h"
 #include "persist/best_players_file.h"
@@ -8,14 +9,26 @@
 
 namespace kv {
 
+namespace {
+
+// The player's own folder is made when a save finds it missing (a first start, or the player
+// cleared it while the game ran); a game folder is never made.
+void PrepareSavePlace(const SavePlace& place) {
+  if (place.makeFolder) MakePrivateFolder(place.folder);
+}
+
+}  // namespace
+
 void LoadBestPlayers(PlayState& game, Machinery& machine) {
-  LoadBestPlayers(game.bestPlayers, game.SoundEnabled, game.ChosenLevel, machine.GameFolder,
-                  game.random, machine.host->GetSystemFacts());
+  PrepareSavePlace(machine.Saves);
+  LoadBestPlayers(game.bestPlayers, game.SoundEnabled, game.ChosenLevel, machine.Saves,
+                  game.random, machine.host->GetSystemFacts(machine.Saves.folder));
 }
 
 int SortBestPlayers(PlayState& game, Machinery& machine) {
-  return SortBestPlayers(game.bestPlayers, game.SoundEnabled, game.ChosenLevel, machine.GameFolder,
-                         game.random, machine.host->GetSystemFacts());
+  PrepareSavePlace(machine.Saves);
+  return SortBestPlayers(game.bestPlayers, game.SoundEnabled, game.ChosenLevel, machine.Saves,
+                         game.random, machine.host->GetSystemFacts(machine.Saves.folder));
 }
 
 }  // namespace kv

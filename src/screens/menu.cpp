@@ -105,15 +105,18 @@ void DrawHighlightedItem(PlayState& game, Machinery& machine, int item, Bitmap& 
 // the chosen level, loaded as a homework level, is shown at a third of its size.
 void DrawCrackLevel(PlayState& game, Machinery& machine, Bitmap& target) {
   KeyTable& keys = game.keys;
+  // In 64 bits: the level comes from the file unchecked and may lie at either end of the range.
+  int64_t chosen = game.ChosenLevel;
   if (keys.IsKeyDown(kKeyLeft)) {
-    --game.ChosenLevel;
+    --chosen;
     game.FrameTicks = 0;
   } else if (keys.IsKeyDown(kKeyRight)) {
-    ++game.ChosenLevel;
+    ++chosen;
     game.FrameTicks = 0;
   }
-  if (game.ChosenLevel < 1) game.ChosenLevel = game.grid.LevelCount;
-  if (game.ChosenLevel > game.grid.LevelCount) game.ChosenLevel = 1;
+  if (chosen < 1) chosen = game.grid.LevelCount;
+  if (chosen > game.grid.LevelCount) chosen = 1;
+  game.ChosenLevel = static_cast<int32_t>(chosen);
   // A held arrow steps once per key event (its repeats), not once per frame.
   keys.SetKeyUp(kKeyRight);
   keys.SetKeyUp(kKeyLeft);

@@ -1,5 +1,6 @@
 #include "screens/name_entry.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -48,10 +49,7 @@ void ComposeNameEntry(PlayState& game, Machinery& machine, Bitmap& page) {
   const BestPlayerSlot& entry = game.bestPlayers.Slot(kBestPlayerSlots);
   DrawTextCentred(assets.fnt6SYB, 320, 120, "congratulation", page);
   DrawTextCentred(assets.fnt6SCB, 320, 140, "Your Result is", page);
-  DrawTextCentred(
-      assets.fnt6SYB, 320, 160,
-      "level " + std::to_string(entry.Level) + " with " + std::to_string(entry.Score) + " points",
-      page);
+  DrawTextCentred(assets.fnt6SYB, 320, 160, ResultLine(entry).View(), page);
   DrawTextCentred(assets.fnt6SGB, 320, 180, "Enter Your Name Here", page);
   DrawTextCentred(assets.fnt6MWB, 320, 210, entry.Name, page);
 }

@@ -9,12 +9,13 @@
 
 namespace kv {
 
-void InitialiseModules(PlayState& game, Machinery& machine) {
+std::vector<std::string> InitialiseModules(PlayState& game, Machinery& machine) {
   LoadSoundBank(machine.sound, machine.GameFolder);
-  LoadAssets(machine.assets, machine.GameFolder);
+  std::vector<std::string> skipped = LoadAssets(machine.assets, machine.GameFolder);
   // Also brings back the sound switch and the chosen start level.
   LoadBestPlayers(game, machine);
   InitDissolveOrder(machine.screen, game.random);
+  return skipped;
 }
 
 void InitGame(PlayState& game, Machinery& machine) {

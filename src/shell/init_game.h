@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 namespace kv {
 
@@ -7,7 +9,8 @@ struct PlayState;
 
 // Start-up before the window exists: sound bank, pictures and fonts, the best players, the
 // dissolve order. The generator is not seeded yet, so its draws here repeat in every run.
-void InitialiseModules(PlayState& game, Machinery& machine);
+// Returns the picture and font files skipped, each with why.
+std::vector<std::string> InitialiseModules(PlayState& game, Machinery& machine);
 // The game's initial set-up at window creation, after the generator has been seeded.
 void InitGame(PlayState& game, Machinery& machine);
 

@@ -21,17 +21,24 @@ void LoadWindowPicture(const std::filesystem::path& folder, const char* name, Bi
 
 bool FrontEndScreen(int32_t state) { return state >= kStateMenu && state <= kStateStartPage; }
 
+bool KeyInRange(int key) { return key >= 1 && key <= 255; }
+
 }  // namespace
 
-TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder) : host_(host) {
+TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder)
+    : TKVForm(host, gameFolder, SavePlace(gameFolder)) {}
+
+TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder, const SavePlace& saves)
+    : host_(host) {
   machine_.GameFolder = gameFolder;
+  machine_.Saves = saves;
   AttachHost(machine_, &host_);
 }
 
 TKVForm::~TKVForm() { FormDestroy(); }
 
 void TKVForm::StartProgram() {
-  InitialiseModules(game_, machine_);
+  skippedFiles_ = InitialiseModules(game_, machine_);
   FormCreate();
   FormShow();
   RepaintDrawTarget(machine_.screen);
@@ -63,14 +70,26 @@ void TKVForm::StartFrameLoop() {
 }
 
 void TKVForm::FormKeyDown(int key) {
-  if (Running)
-    game_.keys.SetKeyDown(key);
-  else
+  if (!Running) {
     StartFrameLoop();
+    return;
+  }
+  if (KeyInRange(key)) {
+    // The automatic repeats of a held key are not new presses.
+    if (!keyHeld_[key]) pressUnseen_[key] = true;
+    keyHeld_[key] = true;
+    releaseAfterFrame_[key] = false;
+  }
+  game_.keys.SetKeyDown(key);
 }
 
 void TKVForm::FormKeyUp(int key) {
-  if (IsHeldKey(key)) game_.keys.SetKeyUp(key);
+  if (KeyInRange(key)) keyHeld_[key] = false;
+  if (!IsHeldKey(key)) return;
+  if (pressUnseen_[key])
+    releaseAfterFrame_[key] = true;
+  else
+    game_.keys.SetKeyUp(key);
 }
 
 void TKVForm::ScreenMouseMove(int x, int y) {
@@ -85,8 +104,10 @@ void TKVForm::ScreenMouseDown(int x, int y) {
     MinimizePressed = true;
   } else if (!Running) {
     StartFrameLoop();
-  } else if (FrontEndScreen(game_.GameState) || game_.Paused) {
-    game_.keys.SetKeyDown(kKeySpace);
+  } else {
+    clickUnseen_ = true;
+    clickReleaseAfterFrame_ = false;
+    if (FrontEndScreen(game_.GameState) || game_.Paused) game_.keys.SetKeyDown(kKeySpace);
   }
 }
 
@@ -97,19 +118,50 @@ void TKVForm::ScreenMouseUp(int, int) {
   } else if (ClosePressed) {
     ClosePressed = false;
     CloseProgram();
-  } else if (FrontEndScreen(game_.GameState)) {
-    game_.keys.ClearKeys();
+  } else if (clickUnseen_) {
+    clickReleaseAfterFrame_ = true;
+  } else {
+    ReleaseClick();
   }
+}
+
+// The end of a click's Space press on the screens that wait for a key.
+void TKVForm::ReleaseClick() {
+  if (FrontEndScreen(game_.GameState)) game_.keys.ClearKeys();
 }
 
 void TKVForm::ThreadedTimer1Timer() {
   if (!Running) return;
   Running = false;
+  const FrameStart start = NoteFrameStart(game_);
   RunFrame(game_, machine_);
+  // Play that begins while the player cannot see the window begins paused: the intro or the
+  // dissolve after a lost life ran unwatched, and the clock must not run on behind their back.
+  if ((!focused_ || minimised_) && PlayBegan(start, game_)) EnterPause(game_, machine_);
   Running = true;
+  ApplyReleasesAfterFrame();
 }
 
-void TKVForm::AppDeactivate() { EnterPause(game_, machine_); }
+// Releases that waited for this frame come now, as if they had arrived right after it.
+void TKVForm::ApplyReleasesAfterFrame() {
+  for (int key = 1; key <= 255; ++key) {
+    pressUnseen_[key] = false;
+    if (releaseAfterFrame_[key]) {
+      releaseAfterFrame_[key] = false;
+      game_.keys.SetKeyUp(key);
+    }
+  }
+  clickUnseen_ = false;
+  if (clickReleaseAfterFrame_) {
+    clickReleaseAfterFrame_ = false;
+    ReleaseClick();
+  }
+}
+
+void TKVForm::AppDeactivate() {
+  focused_ = false;
+  EnterPause(game_, machine_);
+}
 
 // A close from the window manager or a signal ends the program the way the close zone does,
 // so that a result typed during name entry is filed and saved rather than lost.

@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "game/machinery.h"
 #include "game/play_state.h"
@@ -13,7 +16,9 @@ class Host;
 // handles the window's events.
 class TKVForm : public WindowEvents {
  public:
+  // A portable game: the best-players file is kept in the game folder's DATA.
   TKVForm(Host& host, const std::filesystem::path& gameFolder);
+  TKVForm(Host& host, const std::filesystem::path& gameFolder, const SavePlace& saves);
   ~TKVForm() override;
   TKVForm(const TKVForm&) = delete;
   TKVForm& operator=(const TKVForm&) = delete;
@@ -31,11 +36,17 @@ class TKVForm : public WindowEvents {
   void ScreenMouseUp(int x, int y) override;
   void ThreadedTimer1Timer() override;
   void AppDeactivate() override;
+  void AppActivate() override { focused_ = true; }
+  void AppMinimize() override { minimised_ = true; }
+  void AppRestore() override { minimised_ = false; }
   void CloseRequested() override;
   bool TimerEnabled() const override { return timerEnabled_; }
 
   PlayState& Game() { return game_; }
   Machinery& Machine() { return machine_; }
+
+  // The picture and font files start-up skipped, each with why (for the player to be told).
+  const std::vector<std::string>& SkippedFiles() const { return skippedFiles_; }
 
   bool Running = false;
   bool ClosePressed = false;
@@ -44,12 +55,27 @@ class TKVForm : public WindowEvents {
  private:
   void StartFrameLoop();
   void CloseProgram();
+  void ReleaseClick();
+  void ApplyReleasesAfterFrame();
 
   Host& host_;
   PlayState game_;
   Machinery machine_;
   bool timerEnabled_ = false;
   bool destroyed_ = false;
+  std::vector<std::string> skippedFiles_;
+  // Whether the player can see the window (told by the host; a window starts focused).
+  bool focused_ = true;
+  bool minimised_ = false;
+
+  // Taps: a release that comes before any frame has run since its press waits until the next
+  // frame has run, so that the frame sees the key (or the click's Space) down. A quick tap falls
+  // between two frames about half the time and would otherwise be lost.
+  std::array<bool, 256> keyHeld_{};      // a key between its press and its release
+  std::array<bool, 256> pressUnseen_{};  // pressed since the last frame began
+  std::array<bool, 256> releaseAfterFrame_{};
+  bool clickUnseen_ = false;
+  bool clickReleaseAfterFrame_ = false;
 };
 
 // The caption strip's zones, the same on every screen.

@@ -19,6 +19,14 @@ bool Swappable(int column, int row) {
 
 }  // namespace
 
+FrameStart NoteFrameStart(const PlayState& game) { return {game.GameState, game.progress.Lives}; }
+
+bool PlayBegan(const FrameStart& start, const PlayState& game) {
+  if (game.GameState != kStatePlay || game.Paused) return false;
+  // Only a lost life lowers the lives.
+  return start.GameState == kStateLevelIntro || game.progress.Lives < start.Lives;
+}
+
 void EnterPause(PlayState& game, Machinery& machine) {
   if (game.GameState != kStatePlay) return;
   game.Paused = true;

@@ -138,7 +138,7 @@ TEST(BuiltData, ASecondRunWritesTheSameBytes) {
     ++compared;
   }
   std::filesystem::remove_all(again);
-  EXPECT_EQ(compared, 30);  // the catalogue's 27, the two window pictures and one.sf
+  EXPECT_EQ(compared, 31);  // the catalogue's 27, the two window pictures, one.sf, the icon
 }
 
 }  // namespace

@@ -32,4 +32,34 @@ stats="$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/out.raw" -n stat 2>&1)"
 rms="$(awk '/RMS +amplitude/ {print $3}' <<<"$stats")"
 awk -v rms="$rms" 'BEGIN { exit !(rms > 0.02) }' ||
   { echo "the output is silent (RMS $rms)"; echo "$stats"; exit 1; }
-echo "sound test passed (RMS $rms)"
+
+# A stopped sound fades out instead of being cut off mid-wave (a cut is an audible click): in
+# the menu the sound is switched off, and the last millisecond before the silence is far
+# quieter than the music just before it.
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/stop.raw" ./korvane2 --scale 1 >"$work/game.log" 2>&1 &
+game=$!
+pids+=($game)
+window=""
+for _ in $(seq 100); do
+  window="$(xdotool search --name '^Korvane2$' 2>/dev/null | head -n 1 || true)"
+  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "the window did not appear"; cat "$work/game.log"; exit 1; }
+sleep 0.5
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+for key in space space Up Up Return; do xdotool key --window "$window" "$key"; sleep 1; done
+kill -TERM "$game"
+wait "$game" || { echo "the game did not end cleanly on SIGTERM"; exit 1; }
+raw() { sox -t raw -r 44100 -e signed -b 16 -c 2 "$@"; }
+# The recording up to the end of the sound (the sound switched off: silence after it).
+raw "$work/stop.raw" -t raw "$work/sounding.raw" reverse silence 1 5 0.1% reverse
+peak() {  # trim arguments: the peak amplitude there
+  raw "$work/sounding.raw" -n trim "$@" stat 2>&1 |
+    awk '/Maximum amplitude/ {a = $3} /Minimum amplitude/ {b = -$3} END {print (a > b ? a : b)}'
+}
+last="$(peak -0.001)"
+before="$(peak -0.021 0.020)"
+awk -v last="$last" -v before="$before" 'BEGIN { exit !(before > 0.05 && last < 0.4 * before) }' ||
+  { echo "the sound was cut off, not faded (last ms $last, the 20 ms before $before)"; exit 1; }
+echo "sound test passed (RMS $rms; the stop fades from $before to $last in its last ms)"

@@ -117,8 +117,20 @@ class Catalogue : public ::testing::Test {
 
 TEST_F(Catalogue, LoadsEveryFileIntoItsRecordWithItsMode) {
   AssetCatalogue assets;
-  LoadAssets(assets, folder_.Path());
+  EXPECT_TRUE(LoadAssets(assets, folder_.Path()).empty());
   ExpectLoadedExcept(assets, {});
+}
+
+// Each file skipped is named once, with why, in the catalogue's order.
+TEST_F(Catalogue, NamesEachSkippedFileAndWhy) {
+  std::filesystem::remove(folder_.Path() / "data" / "Heart.cnz");
+  Replace("fm6.cnz", std::vector<uint8_t>(30, 0xFF));
+  Replace("FNT6SCB.cnz", {'B', 'M'});
+  AssetCatalogue assets;
+  const std::vector<std::string> skipped = LoadAssets(assets, folder_.Path());
+  const std::string damaged = ": unreadable or damaged (not a picture of the game's formats)";
+  EXPECT_EQ(skipped, (std::vector<std::string>{"DATA/fm6.cnz" + damaged, "DATA/Heart.cnz: missing",
+                                               "DATA/FNT6SCB.cnz" + damaged}));
 }
 
 TEST_F(Catalogue, AMissingFileLeavesOnlyItsRecordUnloaded) {

@@ -51,7 +51,8 @@ TEST(LoadSpriteSheet, DecodesColoursButNotZeroMarkersOrSkippedBytes) {
   EXPECT_EQ(std::vector<uint8_t>(sheet.Picture.Row(1), sheet.Picture.Row(1) + 11), decoded);
 }
 
-// Skip runs must stay inside a frame's row: the count bytes and the run itself.
+// A marker's count bytes lie inside the frame's columns; its run may reach past them into the
+// picture's spare columns, never past the picture.
 struct SkipRowCase {
   const char* Name;
   std::vector<uint8_t> Row;  // stored bytes of the frame's row, FrameWidth 8
@@ -62,9 +63,9 @@ void PrintTo(const SkipRowCase& c, std::ostream* os) { *os << c.Name; }
 
 class SkipRows : public ::testing::TestWithParam<SkipRowCase> {};
 
-TEST_P(SkipRows, LoadOnlyWhenEveryRunStaysInTheRow) {
+TEST_P(SkipRows, LoadOnlyWhenEveryRunStaysInThePicture) {
   const SkipRowCase c = GetParam();
-  // The picture is wider than the frame, so a run may not reach into the spare columns.
+  // The picture is 12 columns wide, 4 more than the frame.
   std::vector<uint8_t> row = c.Row;
   row.resize(12, 0);
   TempFolder folder;
@@ -78,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SkipRowCase{"RunToTheRowEnd", {0, 255, 6, 0, 0, 0, 0, 0}, true},
                       SkipRowCase{"ShortestRun", {255, 2, 0, 0, 0, 0, 0, 0}, true},
                       SkipRowCase{"CountOfZeroLandsOnItsBytes", {255, 0, 0, 0, 0, 0, 0, 0}, true},
-                      SkipRowCase{"RunPastTheRow", {0, 255, 7, 0, 0, 0, 0, 0}, false},
+                      SkipRowCase{"RunPastTheFrame", {0, 255, 7, 0, 0, 0, 0, 0}, true},
+                      SkipRowCase{"RunToThePictureEnd", {0, 255, 10, 0, 0, 0, 0, 0}, true},
+                      SkipRowCase{"RunPastThePicture", {0, 255, 11, 0, 0, 0, 0, 0}, false},
                       SkipRowCase{"HugeCount", {255, 255, 255, 0, 0, 0, 0, 0}, false},
                       SkipRowCase{"MarkerInTheLastColumn", {0, 0, 0, 0, 0, 0, 0, 255}, false},
                       SkipRowCase{
@@ -86,6 +89,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SkipRowCase>& param) {
       return std::string(param.param.Name);
     });
+
+// The row ends in the middle of a run that reaches past the frame: the frame's columns after
+// the marker stay unchanged, and nothing right of the frame is written.
+TEST(LoadSpriteSheet, DrawsARunThatEndsPastTheFrame) {
+  const PixelPermutation p = MakePixelPermutation();
+  const std::vector<uint8_t> row = {p.Forward[5], 255, 9, 0, 77, 77, 77, 77, 77, 77, 77, 77};
+  TempFolder folder;
+  SpriteSheet sheet;
+  LoadSpriteSheet(sheet, folder.Write("run.cnz", RawSheetFile(PictureOf({row}), 1, 8, 1)));
+  ASSERT_TRUE(sheet.Loaded);
+  Bitmap target(12, 1);
+  FillBox(target, 0, 0, 12, 1, 44);
+  DrawSprite(sheet, 1, target, 0, 0);
+  const std::vector<uint8_t> drawn = {5, 44, 44, 44, 44, 44, 44, 44, 44, 44, 44, 44};
+  EXPECT_EQ(std::vector<uint8_t>(target.Row(0), target.Row(0) + 12), drawn);
+}
 
 TEST(LoadSpriteSheet, RefusesATrailerThatDisagreesWithThePictureHeight) {
   TempFolder folder;

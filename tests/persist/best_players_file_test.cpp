@@ -18,25 +18,14 @@
 #include "persist/fingerprint.h"
 #include "persist/letter_permutation.h"
 #include "persist/sort_best_players.h"
+#include "support/run_as_player.h"
 #include "support/temp_folder.h"
 
 namespace kv {
 
+using testing::RunInChild;
 using testing::TempFolder;
 namespace {
-
-// Runs the work in a child process and returns its exit status. As root the child gives up its
-// privileges first, so that file permissions hold for it as they would for a player.
-int RunInChild(const std::function<int()>& work) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
-    _exit(work());
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
-}
 
 class BestPlayersFile : public ::testing::Test {
  protected:

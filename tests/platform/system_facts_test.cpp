@@ -35,12 +35,11 @@ TEST(ReadLinuxSystemFacts, TheSameFolderHoweverNamedGivesTheSameFacts) {
 TEST(HeadlessHost, ReportsInjectedFactsOrThoseOfItsGameFolder) {
   TempFolder folder;
   HeadlessHost host;
-  host.SetGameFolder(folder.Path());
-  EXPECT_EQ(host.GetSystemFacts().CurrentDirectory, folder.Path().string());
+  EXPECT_EQ(host.GetSystemFacts(folder.Path()).CurrentDirectory, folder.Path().string());
   SystemFacts injected;
   injected.CurrentDirectory = "/elsewhere";
   host.SetSystemFacts(injected);
-  EXPECT_EQ(host.GetSystemFacts().CurrentDirectory, "/elsewhere");
+  EXPECT_EQ(host.GetSystemFacts(folder.Path()).CurrentDirectory, "/elsewhere");
 }
 
 }  // namespace

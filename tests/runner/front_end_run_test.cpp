@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 
+#include "persist/best_players_file.h"
+#include "persist/default_best_players.h"
+#include "platform/system_facts.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
 
@@ -92,6 +97,32 @@ TEST_F(FrontEndRun, TheSoundSwitchAndChosenLevelSurviveOnlyInTheirOwnFolder) {
   EXPECT_TRUE(Has(elsewhere, "\"ChosenLevel\": 1")) << elsewhere;
   EXPECT_TRUE(Has(elsewhere, "\"SoundEnabled\": false")) << elsewhere;
   EXPECT_TRUE(Has(elsewhere, "\"Name\": \"Mira Holt\"")) << elsewhere;
+}
+
+// The chosen level is read from the file unchecked; stepping from either end of its range
+// comes round to a level of the game.
+TEST_F(FrontEndRun, TheChosenLevelStepsFromEitherEndOfItsRange) {
+  constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kHighest = std::numeric_limits<int32_t>::max();
+  const struct {
+    int32_t stored;
+    const char* key;
+    int32_t chosen;
+  } cases[] = {{kLowest, "Left", 11}, {kHighest, "Right", 1}, {kLowest, "Right", 11},
+               {kHighest, "Left", 1}, {0, "Left", 11},        {12, "Right", 1}};
+  for (const auto& c : cases) {
+    Random random;
+    SaveBestPlayers(DefaultBestPlayers(), 0, c.stored, Folder(), random,
+                    ReadLinuxSystemFacts(Folder()));
+    // Crack Level highlighted, the arrow held over its first frame.
+    const std::string key(c.key);
+    const std::string state = Run(Folder(),
+                                  "0 press Space\n1 press Space\n2 down Down\n3 up Down\n"
+                                  "3 down " +
+                                      key + "\n4 up " + key + "\n");
+    EXPECT_TRUE(Has(state, "\"ChosenLevel\": " + std::to_string(c.chosen) + ","))
+        << c.stored << " " << key << state;
+  }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class FrontEnd : public ::testing::Test {
   FrontEnd() {
     std::filesystem::create_directory(folder_.Path() / "DATA");
     machine_.GameFolder = folder_.Path();
-    host_.SetGameFolder(folder_.Path());
+    machine_.Saves = folder_.Path();
     AttachHost(machine_, &host_);
     machine_.sound.log = &soundLog_;
     AssetCatalogue& assets = machine_.assets;

@@ -251,6 +251,7 @@ TEST_F(Menu, ExitSavesAndEndsTheProgram) {
   PlayState next;
   Machinery nextMachine;
   nextMachine.GameFolder = folder_.Path();
+  nextMachine.Saves = folder_.Path();
   AttachHost(nextMachine, &host_);
   LoadBestPlayers(next, nextMachine);
   EXPECT_EQ(next.ChosenLevel, 9);

@@ -124,6 +124,7 @@ TEST_F(NameEntry, EnterFilesTheResultSavesAndShowsTheTable) {
   PlayState again;
   Machinery againMachine;
   againMachine.GameFolder = folder_.Path();
+  againMachine.Saves = folder_.Path();
   AttachHost(againMachine, &host_);
   LoadBestPlayers(again, againMachine);
   EXPECT_EQ(again.bestPlayers.Slot(9).Name, "al");

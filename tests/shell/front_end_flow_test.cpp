@@ -18,7 +18,6 @@ class Window : public ::testing::Test {
  protected:
   Window() {
     std::filesystem::create_directory(folder_.Path() / "DATA");
-    host_.SetGameFolder(folder_.Path());
     host_.SetClockSeed(7);
   }
 

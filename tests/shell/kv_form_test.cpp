@@ -38,6 +38,18 @@ class FormTest : public ::testing::Test {
     game().Paused = paused;
   }
 
+  // A frame whose handler reads no key (the title has none), so that it only marks the keys
+  // down so far as seen.
+  void FrameThatReadsNoKeys() {
+    const int32_t state = game().GameState;
+    const bool paused = game().Paused;
+    game().GameState = kStateTitle;
+    game().Paused = false;
+    form.ThreadedTimer1Timer();
+    game().GameState = state;
+    game().Paused = paused;
+  }
+
   bool ShowsStartPage() {
     const Bitmap& shown = form.Machine().screen.ScreenBuffer;
     for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
@@ -121,6 +133,7 @@ TEST_F(FormTest, HeldKeysAreReleasedAndOtherKeysStayLatched) {
   for (int key = 1; key <= 255; ++key) {
     form.FormKeyDown(key);
     ASSERT_TRUE(keys().IsKeyDown(key)) << key;
+    FrameThatReadsNoKeys();
     form.FormKeyUp(key);
     EXPECT_EQ(keys().IsKeyDown(key), held.count(key) == 0) << key;
     keys().ClearKeys();
@@ -131,9 +144,57 @@ TEST_F(FormTest, ReleasingOneKeyLeavesTheOthersDown) {
   RunningIn(kStatePlay);
   form.FormKeyDown(kKeyLeft);
   form.FormKeyDown(kKeyUp);
+  FrameThatReadsNoKeys();
   form.FormKeyUp(kKeyLeft);
   EXPECT_FALSE(keys().IsKeyDown(kKeyLeft));
   EXPECT_TRUE(keys().IsKeyDown(kKeyUp));
+}
+
+// A held key released before any frame has seen it stays down for exactly the next frame.
+TEST_F(FormTest, ATapIsDownForExactlyTheNextFrame) {
+  RunningIn(kStatePlay);
+  for (int key : {37, 38, 39, 40, 67, 68, 88, 90}) {
+    form.FormKeyDown(key);
+    form.FormKeyUp(key);
+    EXPECT_TRUE(keys().IsKeyDown(key)) << key;
+    FrameThatReadsNoKeys();
+    EXPECT_FALSE(keys().IsKeyDown(key)) << key;
+  }
+}
+
+// Pressed again before the frame, the key is held: its earlier release is spent.
+TEST_F(FormTest, APressAfterATapKeepsTheKeyHeld) {
+  RunningIn(kStatePlay);
+  form.FormKeyDown(kKeyLeft);
+  form.FormKeyUp(kKeyLeft);
+  form.FormKeyDown(kKeyLeft);
+  FrameThatReadsNoKeys();
+  FrameThatReadsNoKeys();
+  EXPECT_TRUE(keys().IsKeyDown(kKeyLeft));
+  form.FormKeyUp(kKeyLeft);
+  EXPECT_FALSE(keys().IsKeyDown(kKeyLeft));
+}
+
+// The automatic repeats of a key held over frames are no new presses: its release acts at once.
+TEST_F(FormTest, AReleaseAfterRepeatsActsAtOnce) {
+  RunningIn(kStatePlay);
+  form.FormKeyDown(kKeyRight);
+  FrameThatReadsNoKeys();
+  form.FormKeyDown(kKeyRight);
+  form.FormKeyDown(kKeyRight);
+  form.FormKeyUp(kKeyRight);
+  EXPECT_FALSE(keys().IsKeyDown(kKeyRight));
+}
+
+// A quick click on a screen that waits for a key is seen: the story goes back to the menu.
+TEST_F(FormTest, AQuickClickIsSeenByTheNextFrame) {
+  RunningIn(kStateStory);
+  form.ScreenMouseDown(320, 200);
+  form.ScreenMouseUp(320, 200);
+  EXPECT_TRUE(keys().IsKeyDown(kKeySpace));
+  form.ThreadedTimer1Timer();
+  EXPECT_EQ(game().GameState, kStateMenu);
+  EXPECT_FALSE(keys().AnyKeyDown());
 }
 
 // An automatic repeat is a key-down like any other: a latched key that a screen has cleared
@@ -176,9 +237,18 @@ TEST_P(MouseRouting, ClickIsSpaceOnlyOnFrontEndScreensOrWhilePaused) {
   form.ScreenMouseDown(320, 200);
   EXPECT_EQ(keys().IsKeyDown(kKeySpace), GetParam().ClickIsSpace);
   keys().ClearKeys();
+  FrameThatReadsNoKeys();
   keys().SetKeyDown(kKeyA);
   form.ScreenMouseUp(320, 200);
   EXPECT_EQ(keys().IsKeyDown(kKeyA), !GetParam().ReleaseClears);
+}
+
+// Released before any frame, the click leaves its Space for the next frame to see.
+TEST_P(MouseRouting, AQuickReleaseLeavesTheSpaceForTheNextFrame) {
+  RunningIn(GetParam().State, GetParam().Paused);
+  form.ScreenMouseDown(320, 200);
+  form.ScreenMouseUp(320, 200);
+  EXPECT_EQ(keys().IsKeyDown(kKeySpace), GetParam().ClickIsSpace);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, MouseRouting,

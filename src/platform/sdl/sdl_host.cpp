@@ -1,9 +1,12 @@
 #include "platform/sdl/sdl_host.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "platform/frame_period.h"
 #include "platform/screen_size.h"
+#include "platform/sdl/fade_out.h"
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/paced_repaint.h"
 #include "platform/sdl/window_scale.h"
@@ -15,7 +18,26 @@ namespace {
 
 constexpr int kWidth = kScreenWidth;
 constexpr int kHeight = kScreenHeight;
-constexpr int kVoice = 0;  // the one channel every sound plays on
+// A tail is halted a while after its fade has ended (at the latest one mixing period later).
+constexpr int kTailMs = 80;
+
+// SDL_mixer's effect hook: fades the channel's own samples before they are mixed.
+void FadeEffect(int, void* stream, int length, void* fade) {
+  auto* state = static_cast<std::pair<FadeOut, int>*>(fade);
+  const int channels = state->second;
+  ApplyFadeOut(state->first, static_cast<int16_t*>(stream),
+               length / static_cast<int>(sizeof(int16_t)) / channels, channels);
+}
+
+// Without a display SDL settles for a video driver that shows nothing, and the game would run
+// on unseen for ever. Such a driver serves only when it is asked for by name (SDL_VIDEODRIVER),
+// as the tests ask for the dummy one.
+bool InvisibleDriverNotAskedFor(const char* driver) {
+  if (driver == nullptr) return false;
+  if (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0) return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked == nullptr || std::strstr(asked, driver) == nullptr;
+}
 
 }  // namespace
 
@@ -28,7 +50,6 @@ SdlHost::~SdlHost() {
 }
 
 bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
-  gameFolder_ = options.gameFolder;
   // The picture goes straight into the window's own pixels, a rectangle at a time: no GPU, no
   // renderer. Without this hint SDL would back the window's pixels with a GL texture (without a
   // GPU, Mesa's JIT rasteriser alone took 55 MB and most of the waiting game's CPU).
@@ -38,19 +59,35 @@ bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
     return false;
   }
   videoReady_ = true;
+  // Without controller support the keyboard and mouse still play.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (const char* driver = SDL_GetCurrentVideoDriver(); InvisibleDriverNotAskedFor(driver)) {
+    error_ = std::string("no display to show it on (SDL offers only its invisible \"") + driver +
+             "\" video driver; is DISPLAY or WAYLAND_DISPLAY set?)";
+    return false;
+  }
+  SDL_Rect usable{0, 0, kWidth, kHeight};
+  const bool usableKnown = SDL_GetDisplayUsableBounds(0, &usable) == 0;
   int scale = options.scale;
   if (scale <= 0) {
-    SDL_Rect usable{0, 0, kWidth, kHeight};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, kWidth, kHeight};
-    scale = ComfortableScale(usable.w, usable.h);
+    scale = usableKnown ? ComfortableScale(usable.w, usable.h) : 1;
+  } else if (usableKnown && scale > FittingScale(usable.w, usable.h)) {
+    // A window larger than the screen would hide its caption strip, and with it the buttons.
+    const int fitting = FittingScale(usable.w, usable.h);
+    notice_ = "--scale " + std::to_string(scale) + " does not fit the screen's usable " +
+              std::to_string(usable.w) + " x " + std::to_string(usable.h) + " pixels; using " +
+              std::to_string(fitting);
+    scale = fitting;
   }
   window_.reset(SDL_CreateWindow(
       title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale, kHeight * scale,
-      SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI));
+      SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
+          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
   if (!window_) {
     error_ = SDL_GetError();
     return false;
   }
+  zoom_ = scale;
   presenter_.Attach(window_.get(), kWidth, kHeight);
   // Without a hit test the window simply cannot be dragged; the game goes on.
   SDL_SetWindowHitTest(window_.get(), &SdlHost::HitTest, this);
@@ -58,12 +95,21 @@ bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
   audioReady_ =
       SDL_WasInit(SDL_INIT_AUDIO) != 0 &&
       Mix_OpenAudio(kVoiceFormat.sampleRate, AUDIO_S16SYS, kVoiceFormat.channels, 1024) == 0 &&
-      Mix_AllocateChannels(1) >= 1;
-  int rate = 0;
-  Uint16 format = 0;
-  int channels = 0;
-  if (audioReady_ && Mix_QuerySpec(&rate, &format, &channels) != 0)
-    chunks_.SetVoiceFormat({rate, channels, SDL_AUDIO_BITSIZE(format) / 8});
+      Mix_AllocateChannels(kChannels) >= kChannels;
+  if (audioReady_) {
+    int frequency = kVoiceFormat.sampleRate;
+    Uint16 format = AUDIO_S16SYS;
+    int channels = kVoiceFormat.channels;
+    // The mixer keeps 16-bit samples (it was not allowed another format); rate and channels may
+    // be the device's own, and the waves are checked and converted for those.
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_S16SYS) {
+      Mix_CloseAudio();
+      audioReady_ = false;
+    } else {
+      chunks_.SetVoiceFormat({frequency, channels, SDL_AUDIO_BITSIZE(format) / 8});
+      for (auto& fade : fades_) fade = {{frequency * kFadeOutMs / 1000, 0}, channels};
+    }
+  }
   return true;
 }
 
@@ -96,6 +142,19 @@ void SdlHost::Repaint(const uint8_t* pixels, int width, int height, const uint32
   }
 }
 
+void SdlHost::SetIcon(const uint32_t* pixels, int width, int height) {
+  if (!window_ || width <= 0 || height <= 0) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint32_t*>(pixels), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) return;  // the desktop's default icon stays
+  SDL_SetWindowIcon(window_.get(), icon);
+  SDL_FreeSurface(icon);
+}
+
+bool SdlHost::Fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 void SdlHost::Minimise() {
   if (window_) SDL_MinimizeWindow(window_.get());
 }
@@ -114,44 +173,102 @@ void SdlHost::PrepareSound(int id, const uint8_t* wave, size_t length) {
 }
 
 void SdlHost::ForgetSounds() {
-  StopSound();
+  if (audioReady_) {
+    // The last sound fades too, rather than clicking as the program ends; then the tails go,
+    // which play from the sounds' memory.
+    const bool sounding = SoundPlaying();
+    StopSound();
+    if (sounding) SDL_Delay(kTailMs);
+    Mix_HaltChannel(-1);
+  }
+  voice_ = -1;
   chunks_.Clear();
 }
 
 void SdlHost::StartSound(int id, bool loop) {
   if (!audioReady_) return;
-  if (Mix_Chunk* chunk = chunks_.Chunk(id)) Mix_PlayChannel(kVoice, chunk, loop ? -1 : 0);
+  Mix_Chunk* chunk = chunks_.Chunk(id);
+  if (!chunk) return;
+  StopSound();
+  // A free channel; with every one still holding a tail, the next after the last voice.
+  int channel = -1;
+  for (int c = 0; c < kChannels && channel < 0; ++c)
+    if (Mix_Playing(c) == 0) channel = c;
+  if (channel < 0) {
+    channel = (lastVoice_ + 1) % kChannels;
+    Mix_HaltChannel(channel);
+  }
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return;
+  voice_ = lastVoice_ = channel;
 }
 
+// The voice falls silent at once for the game (it may start another sound); its sound fades out.
 void SdlHost::StopSound() {
-  if (audioReady_) Mix_HaltChannel(kVoice);
+  if (!audioReady_ || voice_ < 0) return;
+  const int channel = voice_;
+  voice_ = -1;
+  if (Mix_Playing(channel) == 0) return;
+  auto& fade = fades_[static_cast<size_t>(channel)];
+  fade.first.doneFrames = 0;
+  if (Mix_RegisterEffect(channel, &FadeEffect, nullptr, &fade) == 0 ||
+      Mix_ExpireChannel(channel, kTailMs) == 0)
+    Mix_HaltChannel(channel);
 }
 
-bool SdlHost::SoundPlaying() { return audioReady_ && Mix_Playing(kVoice) != 0; }
+bool SdlHost::SoundPlaying() { return audioReady_ && voice_ >= 0 && Mix_Playing(voice_) != 0; }
 
 void SdlHost::ToggleFullscreen() {
-  const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
-  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(window_.get(), Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  Present();
+}
+
+void SdlHost::StepZoom(int step) {
+  if (Fullscreen()) return;  // fullscreen fills the screen whatever the zoom
+  SDL_Rect usable{0, 0, kWidth, kHeight};
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0)
+    usable = {0, 0, kWidth * zoom_, kHeight * zoom_};
+  const int zoom = SteppedZoom(zoom_, step, usable.w, usable.h);
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  zoomChanged_ = true;
+  SDL_SetWindowSize(window_.get(), kWidth * zoom_, kHeight * zoom_);
+  SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
   Present();
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
+  if (gamepad_.Handle(event, events)) return;
   switch (event.type) {
     case SDL_QUIT:  // the window manager's close, or SIGINT/SIGTERM through SDL
       events.CloseRequested();
       break;
     case SDL_KEYDOWN: {
+      // Alt+Enter is the window's: it toggles fullscreen and is no key of the game's (the Alt
+      // key, a modifier, never reaches it either).
       if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
           (event.key.keysym.mod & KMOD_ALT)) {
         if (!event.key.repeat) ToggleFullscreen();
         break;
       }
-      const int key = VirtualKeyFor(event.key.keysym.sym);
+      // Alt with Plus or Minus zooms the window; like Alt+Enter, the game never sees them.
+      if (event.key.keysym.mod & KMOD_ALT) {
+        const SDL_Keycode sym = event.key.keysym.sym;
+        const int step = sym == SDLK_PLUS || sym == SDLK_EQUALS || sym == SDLK_KP_PLUS ? 1
+                         : sym == SDLK_MINUS || sym == SDLK_KP_MINUS                   ? -1
+                                                                                       : 0;
+        if (step != 0) {
+          StepZoom(step);
+          break;
+        }
+      }
+      const int key = VirtualKeyFor(event.key.keysym);
       if (key != 0) events.FormKeyDown(key);  // automatic repeats count as presses
       break;
     }
     case SDL_KEYUP: {
-      const int key = VirtualKeyFor(event.key.keysym.sym);
+      const int key = VirtualKeyFor(event.key.keysym);
       if (key != 0) events.FormKeyUp(key);
       break;
     }
@@ -159,16 +276,43 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
       events.ScreenMouseMove(event.motion.x, event.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
+      // In a window the name plate drags it and the game never sees the press; in fullscreen
+      // nothing drags, and the plate stays as inert.
+      if (Fullscreen() && InDragArea(event.button.x, event.button.y)) {
+        plateHeld_ = true;
+        break;
+      }
       events.ScreenMouseDown(event.button.x, event.button.y);
       break;
     case SDL_MOUSEBUTTONUP:
+      if (plateHeld_) {
+        plateHeld_ = false;
+        break;
+      }
       events.ScreenMouseUp(event.button.x, event.button.y);
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.AppDeactivate();
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        Present();
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          events.AppDeactivate();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          events.AppActivate();
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          events.AppMinimize();
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          events.AppRestore();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          Present();
+          break;
+        default:
+          break;
+      }
       break;
     default:
       break;

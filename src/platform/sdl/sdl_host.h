@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/sdl/fade_out.h"
+#include "platform/sdl/gamepad.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sound_chunks.h"
 #include "platform/sdl/window_presenter.h"
@@ -15,8 +18,8 @@ namespace kv {
 class WindowEvents;
 
 struct SdlHostOptions {
-  int scale = 0;                           // 0: the largest that fits comfortably
-  std::filesystem::path gameFolder = ".";  // whose machine facts bind the best-players file
+  int scale = 0;  // 0: the largest that fits comfortably
+  bool fullscreen = false;
 };
 
 // The real window: a borderless 640 x 400 picture zoomed by an integer factor, the keyboard
@@ -29,11 +32,21 @@ class SdlHost : public Host {
   SdlHost& operator=(const SdlHost&) = delete;
 
   // Opens the window (hidden until the first picture) and the audio; false with a message in
-  // Error() when no window can be had.
+  // Error() when no window can be had, also when there is no display to show one on.
   bool Open(const char* title, const SdlHostOptions& options);
   const std::string& Error() const { return error_; }
+  // The window's picture for the desktop: pixels 0xAARRGGBB, rows top to bottom.
+  void SetIcon(const uint32_t* pixels, int width, int height);
+  // The zoom of the windowed picture, and whether the player changed it during the run.
+  int Zoom() const { return zoom_; }
+  bool ZoomChanged() const { return zoomChanged_; }
+  // What the player should know about how the window was opened (a zoom that did not fit), or
+  // empty.
+  const std::string& Notice() const { return notice_; }
   // Runs the event loop until the game terminates.
   void Run(WindowEvents& events);
+  // Whether the window fills the screen (Alt+Enter toggles it).
+  bool Fullscreen() const;
 
   void Repaint(const uint8_t* pixels, int width, int height, const uint32_t* palette,
                bool paced) override;
@@ -47,12 +60,19 @@ class SdlHost : public Host {
   void StartSound(int id, bool loop) override;
   void StopSound() override;
   bool SoundPlaying() override;
-  SystemFacts GetSystemFacts() override { return ReadLinuxSystemFacts(gameFolder_); }
+  SystemFacts GetSystemFacts(const std::filesystem::path& folder) override {
+    return ReadLinuxSystemFacts(folder);
+  }
 
  private:
+  // The one voice plays on one channel at a time; the others hold the fading tails of the
+  // sounds it stopped or replaced, for a few milliseconds each.
+  static constexpr int kChannels = 4;
+
   static SDL_HitTestResult HitTest(SDL_Window* window, const SDL_Point* point, void* data);
   void HandleEvent(const SDL_Event& event, WindowEvents& events);
   void ToggleFullscreen();
+  void StepZoom(int step);
   void Present();
   double NowMs() const;
 
@@ -60,12 +80,20 @@ class SdlHost : public Host {
   bool audioReady_ = false;
   bool terminated_ = false;
   bool shown_ = false;
+  bool plateHeld_ = false;  // a press on the name plate in fullscreen, swallowed with its release
   WindowHandle window_;
   WindowPresenter presenter_;
   SoundChunks chunks_;
+  int voice_ = -1;      // the channel of the sound playing now, -1 for none
+  int lastVoice_ = -1;  // the channel last started
+  // Each channel's fade-out, with the number of interleaved channels of a sample frame.
+  std::array<std::pair<FadeOut, int>, kChannels> fades_{};
   double lastPacedMs_ = -1e9;
   std::string error_;
-  std::filesystem::path gameFolder_ = ".";
+  std::string notice_;
+  int zoom_ = 1;
+  bool zoomChanged_ = false;
+  Gamepad gamepad_;
 };
 
 }  // namespace kv

@@ -11,4 +11,20 @@ inline int ComfortableScale(int usableWidth, int usableHeight) {
   return scale < 1 ? 1 : scale;
 }
 
+// The largest integer zoom whose window fits wholly within the usable size; at least 1.
+inline int FittingScale(int usableWidth, int usableHeight) {
+  const int byWidth = usableWidth / 640;
+  const int byHeight = usableHeight / 400;
+  const int scale = byWidth < byHeight ? byWidth : byHeight;
+  return scale < 1 ? 1 : scale;
+}
+
+// The player's zoom step (Alt+Plus, Alt+Minus) from `zoom`: one up or down, kept between 1 and
+// the largest zoom whose window still fits the usable area whole.
+inline int SteppedZoom(int zoom, int step, int usableWidth, int usableHeight) {
+  const int largest = FittingScale(usableWidth, usableHeight);
+  const int next = zoom + step;
+  return next < 1 ? 1 : next > largest ? largest : next;
+}
+
 }  // namespace kv

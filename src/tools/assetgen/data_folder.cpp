@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "graphics/icon_pixels.h"
+#include "tools/assetgen/icon.h"
 #include "tools/assetgen/sounds.h"
 
 namespace kv::art {
@@ -19,6 +21,8 @@ bool WriteDataFolder(const std::filesystem::path& folder, const AssetSet& set) {
   std::array<std::vector<uint8_t>, kSoundSlots> sounds;
   for (int id = 0; id < kSoundSlots; ++id) sounds[id] = MakeSoundImage(id);
   ok = WriteFileBytes(folder / "one.sf", EncodeSoundBank(sounds)) && ok;
+  // The window's icon, in a form the game reads without an image library.
+  ok = WriteFileBytes(folder / kIconFileName, EncodeBmp8(MakeIcon(set))) && ok;
   return ok;
 }
 

@@ -5,7 +5,8 @@
 
 namespace kv::art {
 
-// Writes every picture of the set and the sound bank one.sf into `folder` (made if missing).
+// Writes every picture of the set, the sound bank one.sf and the window icon Icon.bmp into
+// `folder` (made if missing).
 // Returns whether every file was written.
 bool WriteDataFolder(const std::filesystem::path& folder, const AssetSet& set);
 

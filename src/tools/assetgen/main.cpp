@@ -1,15 +1,17 @@
 // assetgen: makes the game's DATA folder (pictures, fonts and sounds) from code and the DejaVu
 // fonts, the same bytes on every run.
 //   assetgen --fonts <folder with the DejaVu fonts> --out <DATA folder> [--previews <folder>]
+//            [--icons <folder>]   (the desktop's icon theme: hicolor/<n>x<n>/apps/korvane2.png)
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
 
 #include "tools/assetgen/data_folder.h"
+#include "tools/assetgen/icon.h"
 #include "tools/assetgen/preview_scenes.h"
 
 int main(int argc, char** argv) {
-  std::filesystem::path fonts, out, previews;
+  std::filesystem::path fonts, out, previews, icons;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view option = argv[i];
     if (option == "--fonts")
@@ -18,11 +20,14 @@ int main(int argc, char** argv) {
       out = argv[i + 1];
     else if (option == "--previews")
       previews = argv[i + 1];
+    else if (option == "--icons")
+      icons = argv[i + 1];
   }
   if (fonts.empty() || out.empty()) {
     std::fprintf(
         stderr,
-        "usage: assetgen --fonts <dejavu folder> --out <DATA folder> [--previews <folder>]\n");
+        "usage: assetgen --fonts <dejavu folder> --out <DATA folder> [--previews <folder>] "
+        "[--icons <folder>]\n");
     return 2;
   }
   const auto set = kv::art::MakeAssetSet(fonts);
@@ -41,6 +46,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "assetgen: could not write the previews into %s\n", previews.c_str());
       return 1;
     }
+  }
+  if (!icons.empty() && !kv::art::WriteIconTheme(icons, kv::art::MakeIcon(*set))) {
+    std::fprintf(stderr, "assetgen: could not write the icons into %s\n", icons.c_str());
+    return 1;
   }
   return 0;
 }

@@ -124,15 +124,21 @@ SheetImage MakeStartPage(const GlyphFonts& fonts) {
     }
     DrawArtText(b, fonts.yellow, x + 70, y + 12, kLegend[i].name);
   }
-  // The keys.
+  // The keys: each arrow beside the letter that moves the same way (X left, Z up, C down,
+  // D right).
+  struct MoveKeys {
+    int arrow;  // as DrawKeyCap draws it: 1 left, 2 up, 3 down, 4 right
+    const char* letter;
+  };
+  constexpr MoveKeys kMoveKeys[] = {{1, "X"}, {2, "Z"}, {3, "C"}, {4, "D"}};
+  constexpr int kPairGap = 10;
   int x = 70;
-  for (int i = 0; i < 4; ++i, x += 17) DrawKeyCap(b, x, 340, 15, "", i + 1, fonts);
-  DrawArtText(b, fonts.label, x + 4, 342, "OR");
-  x += 30;
-  for (const char* letter : {"X", "D", "Z", "C"}) {
-    DrawKeyCap(b, x, 340, 15, letter, 0, fonts);
-    x += 17;
+  for (const MoveKeys& keys : kMoveKeys) {
+    DrawKeyCap(b, x, 340, 15, "", keys.arrow, fonts);
+    DrawKeyCap(b, x + 17, 340, 15, keys.letter, 0, fonts);
+    x += 34 + kPairGap;
   }
+  x -= kPairGap;
   DrawArtText(b, fonts.label, x + 4, 342, "MOVE");
   DrawKeyCap(b, x + 60, 340, 15, "P", 0, fonts);
   DrawArtText(b, fonts.label, x + 80, 342, "PAUSE");

@@ -33,6 +33,15 @@ bool DeliverInput(const ScriptEvent& event, WindowEvents& window) {
     case Kind::kFocusLost:
       window.AppDeactivate();
       return true;
+    case Kind::kFocusGained:
+      window.AppActivate();
+      return true;
+    case Kind::kMinimised:
+      window.AppMinimize();
+      return true;
+    case Kind::kRestored:
+      window.AppRestore();
+      return true;
     case Kind::kClose:
       window.CloseRequested();
       return true;

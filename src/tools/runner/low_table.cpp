@@ -15,7 +15,7 @@ FileWriteResult WriteLowBestPlayersTable(const std::filesystem::path& gameFolder
     table.Slot(slot) = {"low " + std::to_string(slot), -1000 * int64_t{slot}, 1};
   // A folder without pictures and sounds still keeps its table.
   std::error_code ignored;
-  std::filesystem::create_directories(BestPlayersFilePath(gameFolder).parent_path(), ignored);
+  std::filesystem::create_directories(SavePlace(gameFolder).File().parent_path(), ignored);
   Random random;
   // The headless host binds the file to the folder with the same facts.
   return SaveBestPlayers(table, 0, 1, gameFolder, random, ReadLinuxSystemFacts(gameFolder));

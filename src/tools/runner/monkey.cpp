@@ -17,7 +17,6 @@ namespace {
 struct Instance {
   Instance(const std::filesystem::path& folder, uint32_t clockSeed) {
     host.SetClockSeed(clockSeed);
-    host.SetGameFolder(folder);
     host.SetKeepVisible(false);
     form = std::make_unique<TKVForm>(host, folder);
     form->Machine().sound.log = &log;

@@ -1,5 +1,7 @@
 #include "tools/runner/monkey_input.h"
 
+#include <utility>
+
 #include "base/key_table.h"
 #include "shell/kv_form.h"
 
@@ -26,9 +28,10 @@ using Kind = ScriptEvent::Kind;
 constexpr int Of(Kind kind) { return static_cast<int>(kind); }
 
 constexpr Weighted kActions[] = {
-    {Of(Kind::kDown), 30},     {Of(Kind::kUp), 20},     {Of(Kind::kPress), 15},
-    {Of(Kind::kRepeat), 5},    {Of(Kind::kMove), 16},   {Of(Kind::kClick), 8},
-    {Of(Kind::kMouseDown), 2}, {Of(Kind::kMouseUp), 2}, {Of(Kind::kFocusLost), 1},
+    {Of(Kind::kDown), 30},       {Of(Kind::kUp), 20},     {Of(Kind::kPress), 15},
+    {Of(Kind::kRepeat), 5},      {Of(Kind::kMove), 16},   {Of(Kind::kClick), 8},
+    {Of(Kind::kMouseDown), 2},   {Of(Kind::kMouseUp), 2}, {Of(Kind::kFocusLost), 1},
+    {Of(Kind::kFocusGained), 1},
 };
 
 template <size_t N>
@@ -82,6 +85,7 @@ ScriptEvent MonkeyInput::AnyEvent() {
       event.key = AnyKey();
       break;
     case Kind::kFocusLost:
+    case Kind::kFocusGained:
       break;
     default:
       AnyPoint(event);
@@ -97,6 +101,18 @@ std::vector<ScriptEvent> MonkeyInput::EventsForPeriod() {
   std::vector<ScriptEvent> events;
   for (int i = 0; i < count; ++i) events.push_back(AnyEvent());
   return events;
+}
+
+ParsedScript MonkeyScript(uint32_t seed, int64_t frames) {
+  ParsedScript script;
+  MonkeyInput input(seed);
+  for (int64_t frame = 1; frame <= frames; ++frame) {
+    for (ScriptEvent event : input.EventsForPeriod()) {
+      event.frame = frame - 1;
+      script.events.push_back(std::move(event));
+    }
+  }
+  return script;
 }
 
 }  // namespace kv

@@ -30,4 +30,8 @@ class MonkeyInput {
   std::mt19937 generator_;
 };
 
+// The monkey's events for the first `frames` timer periods as a runner script: the events for
+// period N at frame N - 1, so RunScript replays them as the monkey delivers them.
+ParsedScript MonkeyScript(uint32_t seed, int64_t frames);
+
 }  // namespace kv

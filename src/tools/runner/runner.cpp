@@ -95,8 +95,6 @@ RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
   RunResult result;
   HeadlessHost host;
   host.SetClockSeed(options.seed);
-  // The best-players file is bound to the folder the game runs from.
-  host.SetGameFolder(options.gameFolder);
   SoundLog log;
   auto form = std::make_unique<TKVForm>(host, options.gameFolder);
   form->Machine().sound.log = &log;
@@ -122,6 +120,7 @@ RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
     host.AdvanceMs(kFramePeriodMs);
     if (form->TimerEnabled()) form->ThreadedTimer1Timer();
     result.framesRun = frame + 1;
+    if (options.afterFrame) options.afterFrame(frame + 1, form->Game(), host);
     if (!shots.Error().empty()) break;
   }
   if (!shots.Error().empty()) {

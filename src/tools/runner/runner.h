@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -9,12 +10,18 @@
 
 namespace kv {
 
+class HeadlessHost;
+struct PlayState;
+
 struct RunOptions {
   std::filesystem::path gameFolder = ".";
   uint32_t seed = 1;
   std::optional<int64_t> frames;  // timer periods in all; default one past the last event
   std::optional<std::filesystem::path> finalState;
   std::optional<int32_t> startLevel;  // begin a normal game on this level (1..11) at once
+  // Called after every timer period with the periods run so far, the game and the host (its
+  // visible picture): how a trace looks at the run as it goes.
+  std::function<void(int64_t frame, const PlayState& game, const HeadlessHost& host)> afterFrame;
 };
 
 struct RunResult {

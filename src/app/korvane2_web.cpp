@@ -1,0 +1,48 @@
+// The game in a web page: the page's host around the one main window of the game. Closing the
+// game (the close zone or Exit) leaves the page waiting for a key that starts it again.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "base/data_path.h"
+#include "persist/best_players_file.h"
+#include "platform/web/web_host.h"
+#include "shell/kv_form.h"
+
+namespace {
+
+// Where the page unpacks DATA (the build's --preload-file) and the folder kept in IndexedDB.
+constexpr const char* kGameFolder = "/game";
+constexpr const char* kSavedFile = "/saved/one.cfg";
+
+// What the page's tests and its status line read: the state of the game after each event.
+void PublishStatus(kv::TKVForm& form, kv::WebHost& host, int run) {
+  const kv::PlayState& game = form.Game();
+  char json[320];
+  std::snprintf(json, sizeof json,
+                "{\"run\":%d,\"running\":%s,\"gameState\":%d,\"paused\":%s,\"menuSelection\":%d,"
+                "\"chosenLevel\":%d,\"level\":%d,\"soundEnabled\":%s,\"frameTicks\":%d,"
+                "\"repaints\":%d}",
+                run, form.Running ? "true" : "false", game.GameState,
+                game.Paused ? "true" : "false", game.MenuSelection, game.ChosenLevel,
+                game.progress.Level, game.SoundEnabled ? "true" : "false", game.FrameTicks,
+                host.RepaintCount());
+  host.PublishStatus(json);
+}
+
+}  // namespace
+
+int main() {
+  kv::WebHost host(kv::ResolveGamePath(kGameFolder, kv::kBestPlayersFile), kSavedFile);
+  host.RestoreSavedFile();
+  for (int run = 1;; ++run) {
+    auto form = std::make_unique<kv::TKVForm>(host, kGameFolder);
+    host.SetStatusReporter([&form, &host, run] { PublishStatus(*form, host, run); });
+    form->StartProgram();
+    PublishStatus(*form, host, run);
+    host.Run(*form);
+    form->FormDestroy();
+    host.SetStatusReporter(nullptr);
+    host.WaitForRestart();
+  }
+}

@@ -1,0 +1,361 @@
+#include "platform/web/web_host.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "base/replace_file.h"
+#include "platform/palette_conversion.h"
+#include "platform/wave_info.h"
+#include "platform/web/dom_key_mapping.h"
+#include "platform/window_events.h"
+
+// The page's side of the host: our JavaScript library (web_library.js).
+extern "C" {
+void kv_web_init();
+void kv_web_present(const uint8_t* rgba, int width, int height);
+void kv_web_wait(int milliseconds);
+void kv_web_wake();
+void kv_web_wait_refresh();
+void kv_web_game_point(int clientX, int clientY, int* point);
+void kv_web_toggle_fullscreen();
+void kv_web_leave_fullscreen();
+void kv_web_sound_prepare(int id, const uint8_t* samples, int bytes, int channels, int rate,
+                          int bits, int floating);
+void kv_web_sound_forget();
+void kv_web_sound_start(int id, int loop);
+void kv_web_sound_stop();
+int kv_web_sound_playing();
+void kv_web_save_restore(const char* folder);
+void kv_web_save_flush();
+int kv_web_fact_text(int which, char* buffer, int size);
+int kv_web_cores();
+void kv_web_set_phase(const char* phase);
+void kv_web_frame_cost(double milliseconds);
+void kv_web_publish_status(const char* json);
+}
+
+namespace kv {
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 400;
+constexpr double kFramePeriodMs = 55.0;
+constexpr int kIdleWaitMs = 1000;  // with the timer off, only an event wakes the loop
+
+bool IsEnterWithAlt(const EmscriptenKeyboardEvent& e) {
+  const std::string_view code = e.code;
+  return e.altKey && (code == "Enter" || code == "NumpadEnter");
+}
+
+EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
+  auto* host = static_cast<WebHost*>(data);
+  if (type == EMSCRIPTEN_EVENT_KEYDOWN && IsEnterWithAlt(*e)) {
+    // Inside the key's own handler: browsers grant fullscreen only to a gesture.
+    if (!e->repeat) kv_web_toggle_fullscreen();
+    return EM_TRUE;
+  }
+  const int key = VirtualKeyForDomKey(e->code, e->key);
+  if (key == 0) return EM_FALSE;
+  host->Queue(
+      {type == EMSCRIPTEN_EVENT_KEYDOWN ? WebHost::EventKind::KeyDown : WebHost::EventKind::KeyUp,
+       key, 0});
+  // The page must not scroll on arrows and Space; the browser's own shortcuts (with Ctrl or
+  // Meta, and the function keys: reload, fullscreen, the developer tools) stay its own.
+  const bool functionKey = key >= 112 && key <= 123;
+  return e->ctrlKey || e->metaKey || functionKey ? EM_FALSE : EM_TRUE;
+}
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
+  auto* host = static_cast<WebHost*>(data);
+  int point[2] = {0, 0};
+  kv_web_game_point(static_cast<int>(e->clientX), static_cast<int>(e->clientY), point);
+  WebHost::EventKind kind = WebHost::EventKind::MouseMove;
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) kind = WebHost::EventKind::MouseDown;
+  if (type == EMSCRIPTEN_EVENT_MOUSEUP) kind = WebHost::EventKind::MouseUp;
+  host->Queue({kind, point[0], point[1]});
+  return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* data) {
+  static_cast<WebHost*>(data)->Queue({WebHost::EventKind::Deactivate});
+  return EM_FALSE;
+}
+
+EM_BOOL OnFocus(int, const EmscriptenFocusEvent*, void* data) {
+  static_cast<WebHost*>(data)->Queue({WebHost::EventKind::Activate});
+  return EM_FALSE;
+}
+
+// A hidden page (another tab, a minimised browser) is the desktop's minimised window.
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
+  auto* host = static_cast<WebHost*>(data);
+  if (e->hidden) {
+    host->Queue({WebHost::EventKind::Deactivate});
+    host->Queue({WebHost::EventKind::Hidden});
+  } else {
+    host->Queue({WebHost::EventKind::Shown});
+  }
+  return EM_FALSE;
+}
+
+struct FileStamp {
+  uint64_t ino = 0;
+  int64_t mtimeNs = -1;
+};
+
+FileStamp StampOf(const std::filesystem::path& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return {};
+  return {static_cast<uint64_t>(info.st_ino),
+          static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string FactText(int which) {
+  char buffer[512] = {};
+  kv_web_fact_text(which, buffer, sizeof buffer);
+  return buffer;
+}
+
+}  // namespace
+
+WebHost::WebHost(std::filesystem::path gameFile, std::filesystem::path savedFile)
+    : gameFile_(std::move(gameFile)), savedFile_(std::move(savedFile)) {
+  kv_web_init();
+  converted_.assign(static_cast<size_t>(kWidth) * kHeight, 0);
+  const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+  emscripten_set_keydown_callback(window, this, EM_TRUE, OnKey);
+  emscripten_set_keyup_callback(window, this, EM_TRUE, OnKey);
+  emscripten_set_mousedown_callback("#screen", this, EM_TRUE, OnMouse);
+  emscripten_set_mousemove_callback("#screen", this, EM_TRUE, OnMouse);
+  // A release anywhere ends a press that began on the picture, as the desktop's capture does.
+  emscripten_set_mouseup_callback(window, this, EM_TRUE, OnMouse);
+  emscripten_set_blur_callback(window, this, EM_TRUE, OnBlur);
+  emscripten_set_focus_callback(window, this, EM_TRUE, OnFocus);
+  emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+}
+
+WebHost::~WebHost() {
+  const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+  emscripten_set_keydown_callback(window, nullptr, EM_TRUE, nullptr);
+  emscripten_set_keyup_callback(window, nullptr, EM_TRUE, nullptr);
+  emscripten_set_mousedown_callback("#screen", nullptr, EM_TRUE, nullptr);
+  emscripten_set_mousemove_callback("#screen", nullptr, EM_TRUE, nullptr);
+  emscripten_set_mouseup_callback(window, nullptr, EM_TRUE, nullptr);
+  emscripten_set_blur_callback(window, nullptr, EM_TRUE, nullptr);
+  emscripten_set_focus_callback(window, nullptr, EM_TRUE, nullptr);
+  emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
+}
+
+void WebHost::Queue(const Event& event) {
+  queue_.push_back(event);
+  kv_web_wake();
+}
+
+void WebHost::RestoreSavedFile() {
+  kv_web_save_restore(savedFile_.parent_path().c_str());
+  const auto bytes = ReadWholeFile(savedFile_);
+  if (!bytes.empty()) ReplaceFileBytes(gameFile_, bytes);
+  const FileStamp stamp = StampOf(gameFile_);
+  savedIno_ = stamp.ino;
+  savedMtimeNs_ = stamp.mtimeNs;
+}
+
+// The game saves into the page's memory with its usual atomic replace; each new version is
+// copied the same way into the IndexedDB folder, which is then written out to the browser.
+void WebHost::MirrorSavedFile() {
+  const FileStamp stamp = StampOf(gameFile_);
+  if (stamp.mtimeNs < 0 || (stamp.ino == savedIno_ && stamp.mtimeNs == savedMtimeNs_)) return;
+  savedIno_ = stamp.ino;
+  savedMtimeNs_ = stamp.mtimeNs;
+  // A copy that cannot be read leaves the kept file as it was.
+  const auto bytes = ReadWholeFile(gameFile_);
+  if (!bytes.empty() && ReplaceFileBytes(savedFile_, bytes).Written()) kv_web_save_flush();
+}
+
+void WebHost::ForgetHeldKeys(WindowEvents& events) {
+  // The page no longer hears the releases of keys held when it lost the focus.
+  const std::vector<int> held = std::move(heldKeys_);
+  heldKeys_.clear();
+  for (int key : held) events.FormKeyUp(key);
+}
+
+void WebHost::Handle(const Event& event, WindowEvents& events) {
+  switch (event.kind) {
+    case EventKind::KeyDown:
+      if (std::find(heldKeys_.begin(), heldKeys_.end(), event.a) == heldKeys_.end())
+        heldKeys_.push_back(event.a);
+      events.FormKeyDown(event.a);  // automatic repeats count as presses
+      break;
+    case EventKind::KeyUp:
+      heldKeys_.erase(std::remove(heldKeys_.begin(), heldKeys_.end(), event.a), heldKeys_.end());
+      events.FormKeyUp(event.a);
+      break;
+    case EventKind::MouseDown:
+      events.ScreenMouseDown(event.a, event.b);
+      break;
+    case EventKind::MouseMove:
+      events.ScreenMouseMove(event.a, event.b);
+      break;
+    case EventKind::MouseUp:
+      events.ScreenMouseUp(event.a, event.b);
+      break;
+    case EventKind::Deactivate:
+      events.AppDeactivate();
+      ForgetHeldKeys(events);
+      break;
+    case EventKind::Activate:
+      events.AppActivate();
+      break;
+    case EventKind::Hidden:
+      events.AppMinimize();
+      break;
+    case EventKind::Shown:
+      events.AppRestore();
+      break;
+  }
+}
+
+void WebHost::Run(WindowEvents& events) {
+  terminated_ = false;
+  kv_web_set_phase("running");
+  double nextFrame = emscripten_get_now() + kFramePeriodMs;
+  bool timerWasEnabled = false;
+  while (!terminated_) {
+    const bool timerEnabled = events.TimerEnabled();
+    if (timerEnabled && !timerWasEnabled) nextFrame = emscripten_get_now() + kFramePeriodMs;
+    timerWasEnabled = timerEnabled;
+    handling_.clear();
+    handling_.swap(queue_);
+    for (const Event& event : handling_) {
+      Handle(event, events);
+      if (terminated_) break;
+    }
+    if (terminated_) break;
+    if (events.TimerEnabled() && timerWasEnabled && emscripten_get_now() >= nextFrame) {
+      // The next period starts when the frame has returned, as with the desktop's timer.
+      sleptMs_ = 0;
+      const double start = emscripten_get_now();
+      events.ThreadedTimer1Timer();
+      const double end = emscripten_get_now();
+      kv_web_frame_cost(end - start - sleptMs_);
+      nextFrame = end + kFramePeriodMs;
+    }
+    MirrorSavedFile();
+    if (reporter_) reporter_();
+    if (queue_.empty()) {
+      const double wait =
+          events.TimerEnabled() ? std::max(0.0, nextFrame - emscripten_get_now()) : kIdleWaitMs;
+      kv_web_wait(static_cast<int>(wait + 0.5));
+    }
+  }
+  // The close zone and Exit have saved the file just now.
+  MirrorSavedFile();
+  heldKeys_.clear();
+  queue_.clear();
+  if (reporter_) reporter_();
+}
+
+void WebHost::WaitForRestart() {
+  kv_web_set_phase("ended");
+  const std::vector<uint32_t> dark(converted_.size(), 0xFF000000u);
+  kv_web_present(reinterpret_cast<const uint8_t*>(dark.data()), kWidth, kHeight);
+  lastPixels_.clear();
+  for (;;) {
+    for (const Event& event : queue_)
+      if (event.kind == EventKind::KeyDown || event.kind == EventKind::MouseDown) {
+        queue_.clear();
+        return;
+      }
+    queue_.clear();
+    kv_web_wait(kIdleWaitMs);
+  }
+}
+
+void WebHost::Repaint(const uint8_t* pixels, int width, int height, const uint32_t* palette,
+                      bool paced) {
+  if (width != kWidth || height != kHeight) return;
+  ++repaints_;
+  const size_t count = converted_.size();
+  // An unchanged picture costs nothing to show again.
+  const bool same = lastPixels_.size() == count && lastPalette_.size() == 256 &&
+                    std::equal(pixels, pixels + count, lastPixels_.begin()) &&
+                    std::equal(palette, palette + 256, lastPalette_.begin());
+  if (!same) {
+    lastPixels_.assign(pixels, pixels + count);
+    lastPalette_.assign(palette, palette + 256);
+    // The canvas takes bytes R, G, B, A: on this little-endian machine, 0xAABBGGRR.
+    uint32_t swapped[256];
+    for (int i = 0; i < 256; ++i) {
+      const uint32_t c = palette[i];
+      swapped[i] = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+    }
+    ConvertThroughPalette(pixels, count, swapped, 0xFF000000u, converted_.data());
+    kv_web_present(reinterpret_cast<const uint8_t*>(converted_.data()), kWidth, kHeight);
+  }
+  if (paced) {
+    // A picture of a series stays up until the browser has shown it.
+    const double start = emscripten_get_now();
+    kv_web_wait_refresh();
+    sleptMs_ += emscripten_get_now() - start;
+  }
+}
+
+void WebHost::PublishStatus(const char* json) { kv_web_publish_status(json); }
+
+void WebHost::Minimise() {
+  // A page cannot hide itself: the button does what minimising does to a game in play.
+  kv_web_leave_fullscreen();
+  Queue({EventKind::Deactivate});
+}
+
+void WebHost::Sleep(int milliseconds) {
+  if (milliseconds <= 0) return;
+  const double start = emscripten_get_now();
+  emscripten_sleep(static_cast<unsigned>(milliseconds));
+  sleptMs_ += emscripten_get_now() - start;
+}
+
+uint32_t WebHost::ClockSeed() {
+  const double now = emscripten_get_now() + emscripten_date_now();
+  return static_cast<uint32_t>(static_cast<uint64_t>(now * 1000.0));
+}
+
+void WebHost::PrepareSound(int id, const uint8_t* wave, size_t length) {
+  // The same check as the desktop's: a wave it would not play is a silent slot here too.
+  const auto info = ReadPlayableWave(wave, length, kVoiceFormat);
+  if (!info || id < 0) return;
+  kv_web_sound_prepare(id, wave + info->dataOffset, static_cast<int>(info->dataLength),
+                       info->channels, info->sampleRate, info->bitsPerSample,
+                       info->floatSamples ? 1 : 0);
+}
+
+void WebHost::ForgetSounds() { kv_web_sound_forget(); }
+void WebHost::StartSound(int id, bool loop) { kv_web_sound_start(id, loop ? 1 : 0); }
+void WebHost::StopSound() { kv_web_sound_stop(); }
+bool WebHost::SoundPlaying() { return kv_web_sound_playing() != 0; }
+
+// What the browser tells of the machine, and the page's address for the folder. The screen's
+// size is left out: moving the browser to another monitor would make the table foreign.
+SystemFacts WebHost::GetSystemFacts() {
+  SystemFacts facts;
+  facts.NumberOfProcessors = static_cast<uint32_t>(kv_web_cores());
+  facts.PageSize = 65536;  // the WebAssembly page
+  facts.AllocationGranularity = 65536;
+  facts.ComputerNameKnown = true;
+  facts.ComputerName = FactText(0) + " " + FactText(1);  // platform and language
+  facts.CurrentDirectory = FactText(2);
+  return facts;
+}
+
+}  // namespace kv

@@ -1,0 +1,93 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace kv {
+
+class WindowEvents;
+
+// The game in a web page: the 640 x 400 picture in a canvas, the page's keyboard, mouse, focus
+// and visibility as the window's events, the 55 ms frame timer, one Web Audio voice, and the
+// best-players file kept in the browser's IndexedDB. The game's loop blocks as on the desktop;
+// it yields to the browser whenever it waits (the program is built with Asyncify).
+class WebHost : public Host {
+ public:
+  // gameFile is the best-players file where the game reads and writes it (the page's memory);
+  // savedFile is its copy in the folder kept in IndexedDB, which outlives the page.
+  WebHost(std::filesystem::path gameFile, std::filesystem::path savedFile);
+  ~WebHost() override;
+  WebHost(const WebHost&) = delete;
+  WebHost& operator=(const WebHost&) = delete;
+
+  // Brings the saved best-players file back from IndexedDB into the game folder; waits for it.
+  void RestoreSavedFile();
+  // Runs the event loop until the game terminates.
+  void Run(WindowEvents& events);
+  // After the game has ended: waits for a key or click that starts it again.
+  void WaitForRestart();
+  // Called after every event and frame the loop has handled: the page's status for its tests.
+  void SetStatusReporter(std::function<void()> reporter) { reporter_ = std::move(reporter); }
+  int RepaintCount() const { return repaints_; }
+  // Shows the page a JSON text of the game's state (Module.kvStatus).
+  void PublishStatus(const char* json);
+
+  void Repaint(const uint8_t* pixels, int width, int height, const uint32_t* palette,
+               bool paced) override;
+  void Minimise() override;
+  void Terminate() override { terminated_ = true; }
+  void Sleep(int milliseconds) override;
+  uint32_t ClockSeed() override;
+
+  void PrepareSound(int id, const uint8_t* wave, size_t length) override;
+  void ForgetSounds() override;
+  void StartSound(int id, bool loop) override;
+  void StopSound() override;
+  bool SoundPlaying() override;
+  SystemFacts GetSystemFacts() override;
+
+  // The page's events, recorded by the browser's callbacks and handled by the loop.
+  enum class EventKind {
+    KeyDown,
+    KeyUp,
+    MouseDown,
+    MouseMove,
+    MouseUp,
+    Deactivate,
+    Activate,
+    Hidden,
+    Shown
+  };
+  struct Event {
+    EventKind kind;
+    int a = 0;  // key code, or x
+    int b = 0;  // y
+  };
+  void Queue(const Event& event);
+
+ private:
+  void Handle(const Event& event, WindowEvents& events);
+  void MirrorSavedFile();
+  void ForgetHeldKeys(WindowEvents& events);
+
+  std::filesystem::path gameFile_;
+  std::filesystem::path savedFile_;
+  std::vector<Event> queue_;
+  std::vector<Event> handling_;
+  std::vector<int> heldKeys_;
+  std::vector<uint32_t> converted_;
+  std::vector<uint8_t> lastPixels_;
+  std::vector<uint32_t> lastPalette_;
+  std::function<void()> reporter_;
+  bool terminated_ = false;
+  int repaints_ = 0;
+  double sleptMs_ = 0;  // time spent waiting, so that a frame's own cost can be told
+  // The game's copy of the file as last mirrored: its inode and modification time.
+  uint64_t savedIno_ = 0;
+  int64_t savedMtimeNs_ = -1;
+};
+
+}  // namespace kv

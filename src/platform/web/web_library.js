@@ -1,0 +1,273 @@
+// The browser's side of the web host: the canvas, the waits that yield to the browser, one Web
+// Audio voice, fullscreen, the IndexedDB folder and the facts the browser can tell.
+mergeInto(LibraryManager.library, {
+  $KvWeb: {
+    canvas: null,
+    context: null,
+    image: null,
+    waker: null,
+    audio: null,  // made by the first key or click: browsers allow sound only after a gesture
+    sounds: [],
+    voice: null,
+    flushing: false,
+    flushAgain: false,
+    fadeSeconds: 0.012,  // a cut sound fades this long instead of clicking
+
+    unlockAudio: function() {
+      var Ctor = window.AudioContext || window.webkitAudioContext;
+      if (!Ctor) return;
+      if (!KvWeb.audio) KvWeb.audio = new Ctor();
+      var audio = KvWeb.audio;
+      var attachPending = function() {
+        // A looping sound asked for before the gesture (the title's) is heard from now on.
+        var voice = KvWeb.voice;
+        if (voice && voice.loop && !voice.source) KvWeb.attach(voice);
+      };
+      if (audio.state === 'running') attachPending();
+      else audio.resume().then(attachPending, function() {});
+    },
+
+    attach: function(voice) {
+      var audio = KvWeb.audio;
+      if (!audio || audio.state !== 'running') return;
+      var source = audio.createBufferSource();
+      source.buffer = KvWeb.sounds[voice.id];
+      source.loop = voice.loop;
+      var gain = audio.createGain();
+      source.connect(gain);
+      gain.connect(audio.destination);
+      source.start();
+      voice.source = source;
+      voice.gain = gain;
+    },
+
+    cut: function() {
+      var voice = KvWeb.voice;
+      KvWeb.voice = null;
+      if (!voice || !voice.source) return;
+      var now = KvWeb.audio.currentTime;
+      voice.gain.gain.setValueAtTime(voice.gain.gain.value, now);
+      voice.gain.gain.linearRampToValueAtTime(0, now + KvWeb.fadeSeconds);
+      voice.source.stop(now + KvWeb.fadeSeconds);
+    },
+
+    gameElement: function() {
+      return document.getElementById('stage') || KvWeb.canvas;
+    },
+  },
+
+  kv_web_init__deps: ['$KvWeb'],
+  kv_web_init: function() {
+    if (KvWeb.canvas) return;
+    KvWeb.canvas = document.getElementById('screen');
+    KvWeb.context = KvWeb.canvas.getContext('2d', {alpha: false});
+    var unlock = function() { KvWeb.unlockAudio(); };
+    ['keydown', 'mousedown', 'touchstart'].forEach(function(type) {
+      window.addEventListener(type, unlock, true);
+    });
+    Module.kvToggleFullscreen = function() { _kv_web_toggle_fullscreen(); };
+    Module.kvStatus = Module.kvStatus || {};
+    Module.kvFrameCosts = [];   // each frame's own work in ms, waits left out
+    Module.kvFrameStates = [];  // the game's state when each began
+    Module.kvFlushes = 0;
+  },
+
+  kv_web_present__deps: ['$KvWeb'],
+  kv_web_present: function(rgba, width, height) {
+    if (!KvWeb.image || KvWeb.image.width !== width || KvWeb.image.height !== height)
+      KvWeb.image = KvWeb.context.createImageData(width, height);
+    KvWeb.image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
+    KvWeb.context.putImageData(KvWeb.image, 0, 0);
+  },
+
+  // Sleeps up to the given time; an event of the page (kv_web_wake) ends the sleep early.
+  kv_web_wait__deps: ['$KvWeb'],
+  kv_web_wait: function(milliseconds) {
+    Asyncify.handleSleep(function(wakeUp) {
+      var done = false;
+      var timer = 0;
+      var finish = function() {
+        if (done) return;
+        done = true;
+        clearTimeout(timer);
+        if (KvWeb.waker === finish) KvWeb.waker = null;
+        wakeUp();
+      };
+      timer = setTimeout(finish, milliseconds);
+      KvWeb.waker = finish;
+    });
+  },
+
+  kv_web_wake__deps: ['$KvWeb'],
+  kv_web_wake: function() {
+    var waker = KvWeb.waker;
+    if (!waker) return;
+    KvWeb.waker = null;
+    // Not from inside the event's own call into the game: once it has returned.
+    Promise.resolve().then(waker);
+  },
+
+  // Until the browser has shown the canvas (its next refresh); a hidden page shows nothing,
+  // so a tenth of a second ends the wait there.
+  kv_web_wait_refresh: function() {
+    Asyncify.handleSleep(function(wakeUp) {
+      var done = false;
+      var finish = function() {
+        if (done) return;
+        done = true;
+        wakeUp();
+      };
+      requestAnimationFrame(finish);
+      setTimeout(finish, 100);
+    });
+  },
+
+  kv_web_game_point__deps: ['$KvWeb'],
+  kv_web_game_point: function(clientX, clientY, point) {
+    var rect = KvWeb.canvas.getBoundingClientRect();
+    var x = rect.width > 0 ? Math.floor((clientX - rect.left) * KvWeb.canvas.width / rect.width) : 0;
+    var y = rect.height > 0 ? Math.floor((clientY - rect.top) * KvWeb.canvas.height / rect.height) : 0;
+    HEAP32[point >> 2] = x;
+    HEAP32[(point >> 2) + 1] = y;
+  },
+
+  kv_web_toggle_fullscreen__deps: ['$KvWeb'],
+  kv_web_toggle_fullscreen: function() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(function() {});
+      return;
+    }
+    var element = KvWeb.gameElement();
+    if (element.requestFullscreen) element.requestFullscreen().catch(function() {});
+  },
+
+  kv_web_leave_fullscreen: function() {
+    if (document.fullscreenElement) document.exitFullscreen().catch(function() {});
+  },
+
+  kv_web_sound_prepare__deps: ['$KvWeb'],
+  kv_web_sound_prepare: function(id, samples, bytes, channels, rate, bits, floating) {
+    var width = bits / 8;
+    var frames = Math.floor(bytes / (width * channels));
+    if (frames <= 0 || channels <= 0 || rate <= 0) return;
+    var buffer = new AudioBuffer({length: frames, numberOfChannels: channels, sampleRate: rate});
+    var view = new DataView(HEAPU8.buffer, samples, frames * channels * width);
+    for (var c = 0; c < channels; ++c) {
+      var out = buffer.getChannelData(c);
+      for (var i = 0; i < frames; ++i) {
+        var at = (i * channels + c) * width;
+        var value;
+        if (floating) value = view.getFloat32(at, true);
+        else if (bits === 8) value = (view.getUint8(at) - 128) / 128;
+        else if (bits === 16) value = view.getInt16(at, true) / 32768;
+        else if (bits === 24) value = ((view.getUint16(at, true) | (view.getInt8(at + 2) << 16))) / 8388608;
+        else value = view.getInt32(at, true) / 2147483648;
+        out[i] = value;
+      }
+    }
+    KvWeb.sounds[id] = buffer;
+  },
+
+  kv_web_sound_forget__deps: ['$KvWeb'],
+  kv_web_sound_forget: function() {
+    KvWeb.cut();
+    KvWeb.sounds = [];
+  },
+
+  // Starting a sound replaces whatever the voice played. Whether it still plays is told by the
+  // page's clock, with or without a running audio context, so the game declines alike.
+  kv_web_sound_start__deps: ['$KvWeb'],
+  kv_web_sound_start: function(id, loop) {
+    KvWeb.cut();
+    var buffer = KvWeb.sounds[id];
+    if (!buffer) return;
+    KvWeb.voice = {id: id, loop: loop !== 0, startedMs: performance.now(),
+                   durationMs: buffer.duration * 1000, source: null, gain: null};
+    KvWeb.attach(KvWeb.voice);
+  },
+
+  kv_web_sound_stop__deps: ['$KvWeb'],
+  kv_web_sound_stop: function() { KvWeb.cut(); },
+
+  kv_web_sound_playing__deps: ['$KvWeb'],
+  kv_web_sound_playing: function() {
+    var voice = KvWeb.voice;
+    if (!voice) return 0;
+    if (voice.loop || performance.now() - voice.startedMs < voice.durationMs) return 1;
+    KvWeb.voice = null;
+    return 0;
+  },
+
+  // Mounts the folder kept in IndexedDB and fills it from there; the game waits for it.
+  kv_web_save_restore: function(folder) {
+    var path = UTF8ToString(folder);
+    Asyncify.handleSleep(function(wakeUp) {
+      try {
+        FS.mkdirTree(path);
+        FS.mount(IDBFS, {}, path);
+      } catch (e) {
+        console.warn('korvane2: no saved folder: ' + e);
+        wakeUp();
+        return;
+      }
+      FS.syncfs(true, function(error) {
+        if (error) console.warn('korvane2: the saved folder could not be read: ' + error);
+        wakeUp();
+      });
+    });
+  },
+
+  // Writes the folder out to IndexedDB; saves that come while a write is under way are
+  // written by one more round after it.
+  kv_web_save_flush__deps: ['$KvWeb'],
+  kv_web_save_flush: function() {
+    if (KvWeb.flushing) {
+      KvWeb.flushAgain = true;
+      return;
+    }
+    KvWeb.flushing = true;
+    var round = function() {
+      KvWeb.flushAgain = false;
+      FS.syncfs(false, function(error) {
+        if (error) console.warn('korvane2: the best players could not be kept: ' + error);
+        if (KvWeb.flushAgain) {
+          round();
+          return;
+        }
+        KvWeb.flushing = false;
+        Module.kvFlushes++;
+      });
+    };
+    round();
+  },
+
+  kv_web_fact_text: function(which, buffer, size) {
+    var text = '';
+    if (which === 0) text = navigator.platform || '';
+    if (which === 1) text = navigator.language || '';
+    if (which === 2) text = location.origin + location.pathname;
+    return stringToUTF8(text, buffer, size);
+  },
+
+  kv_web_cores: function() { return navigator.hardwareConcurrency || 0; },
+
+  kv_web_set_phase: function(phase) {
+    document.body.dataset.phase = UTF8ToString(phase);
+  },
+
+  kv_web_publish_status: function(json) {
+    Module.kvStatus = JSON.parse(UTF8ToString(json));
+    if (Module.kvStatus.repaints > 0 && !Module.kvTitleMs) Module.kvTitleMs = performance.now();
+  },
+
+  kv_web_frame_cost: function(milliseconds) {
+    var costs = Module.kvFrameCosts;
+    var states = Module.kvFrameStates;
+    costs.push(milliseconds);
+    states.push(Module.kvStatus ? Module.kvStatus.gameState : -2);
+    if (costs.length > 4000) {
+      costs.splice(0, costs.length - 4000);
+      states.splice(0, states.length - 4000);
+    }
+  },
+});

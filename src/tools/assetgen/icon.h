@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <span>
+
+#include "graphics/bitmap.h"
+#include "tools/assetgen/asset_set.h"
+
+namespace kv::art {
+
+// The game's icon, 64 x 64 palette indices with colour 0 transparent: the figure standing on a
+// floor tile, both taken from the game's own sheets.
+Bitmap MakeIcon(const AssetSet& set);
+
+// The sizes desktops ask for, each a folder of the icon theme (hicolor/<n>x<n>/apps).
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The icon scaled to size x size as an RGBA PNG: larger sizes repeat pixels, smaller ones
+// average each block (transparency included), so edges stay soft rather than ragged.
+bool WriteIconPng(const std::filesystem::path& path, const Bitmap& icon, int size);
+
+// Writes <folder>/hicolor/<n>x<n>/apps/korvane2.png for every size above.
+bool WriteIconTheme(const std::filesystem::path& folder, const Bitmap& icon);
+
+}  // namespace kv::art

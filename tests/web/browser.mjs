@@ -1,0 +1,110 @@
+// Shared pieces of the browser tests: Debian's chromium through playwright-core, the page's
+// status, the canvas read back, and the headless runner's pictures of the same steps.
+import {execFileSync} from 'node:child_process';
+import {cpSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {chromium} from 'playwright-core';
+import {PNG} from 'pngjs';
+
+export const buildDir = process.env.KV_BUILD_DIR;
+export const siteDir = process.env.KV_WEB_SITE;
+if (!buildDir || !siteDir) throw new Error('KV_BUILD_DIR and KV_WEB_SITE must be set');
+
+export async function launchBrowser() {
+  const args = ['--mute-audio'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return chromium.launch({executablePath: process.env.KV_CHROMIUM ?? '/usr/bin/chromium',
+                          headless: true, args});
+}
+
+// A page whose console errors and uncaught exceptions are collected for the end of the test.
+export async function openPage(context) {
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('console', message => {
+    if (message.type() === 'error') page.errors.push(message.text());
+  });
+  page.on('pageerror', error => page.errors.push(String(error)));
+  return page;
+}
+
+// Waits until the game's published status satisfies the test, and returns it.
+export async function waitStatus(page, test, timeout = 20000) {
+  const handle = await page.waitForFunction(
+      source => {
+        const status = window.Module && Module.kvStatus;
+        return status && new Function('s', 'return ' + source)(status) ? status : null;
+      },
+      test, {timeout, polling: 20});
+  return handle.jsonValue();
+}
+
+// The canvas as RGB bytes.
+export async function canvasRgb(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const rgb = new Uint8Array(rgba.length / 4 * 3);
+    for (let i = 0, j = 0; i < rgba.length; i += 4) {
+      rgb[j++] = rgba[i];
+      rgb[j++] = rgba[i + 1];
+      rgb[j++] = rgba[i + 2];
+    }
+    let text = '';
+    for (let i = 0; i < rgb.length; i += 0x8000)
+      text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+    return btoa(text);
+  });
+  return Buffer.from(base64, 'base64');
+}
+
+// Runs the headless runner on a fresh copy of the native game folder (no best-players file,
+// as in a browser that never saw the page) and returns each shot's RGB bytes by name.
+export function runnerShots(script) {
+  const work = mkdtempSync(join(tmpdir(), 'kv-web-shots-'));
+  try {
+    cpSync(join(buildDir, 'game', 'DATA'), join(work, 'game', 'DATA'), {recursive: true});
+    rmSync(join(work, 'game', 'DATA', 'one.cfg'), {force: true});
+    const names = [];
+    const lines = script.trim().split('\n').map(line => line.replace(/shot (\S+)$/, (_, name) => {
+      names.push(name);
+      return `shot ${join(work, name + '.png')}`;
+    }));
+    execFileSync(join(buildDir, 'bin', 'korvane2-run'), ['--data', join(work, 'game'), '-'],
+                 {input: lines.join('\n') + '\n'});
+    const shots = {};
+    for (const name of names) {
+      const png = PNG.sync.read(readFileSync(join(work, name + '.png')));
+      const rgb = Buffer.alloc(png.width * png.height * 3);
+      for (let i = 0, j = 0; i < png.data.length; i += 4) {
+        rgb[j++] = png.data[i];
+        rgb[j++] = png.data[i + 1];
+        rgb[j++] = png.data[i + 2];
+      }
+      shots[name] = rgb;
+    }
+    return shots;
+  } finally {
+    rmSync(work, {recursive: true, force: true});
+  }
+}
+
+// How many pixels differ, for a message that says how far apart two pictures are.
+export function differingPixels(a, b) {
+  if (a.length !== b.length) return -1;
+  let count = 0;
+  for (let i = 0; i < a.length; i += 3)
+    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++count;
+  return count;
+}
+
+// A held key, as a player holds it: down, kept until the game has seen it, then up.
+export async function holdUntil(page, key, test) {
+  await page.keyboard.down(key);
+  try {
+    return await waitStatus(page, test);
+  } finally {
+    await page.keyboard.up(key);
+  }
+}

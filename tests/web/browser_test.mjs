@@ -1,0 +1,165 @@
+// The web build in headless Chromium: the same pictures as the headless runner, the menu and a
+// game by keys, the close zone, the best-players file across a reload, the sound's start.
+import assert from 'node:assert/strict';
+import {after, before, describe, test} from 'node:test';
+
+import {canvasRgb, differingPixels, holdUntil, launchBrowser, openPage, runnerShots, siteDir,
+        waitStatus} from './browser.mjs';
+import {servePage} from './page_server.mjs';
+
+let server;
+let browser;
+let expected;
+
+before(async () => {
+  server = await servePage(siteDir);
+  browser = await launchBrowser();
+  // Title; first key: the start page once its dissolve has ended; second key: the menu after
+  // its first frame (it stays the same while nothing is pressed).
+  expected = runnerShots(`
+0 shot title
+0 press Space
+1 shot start
+3 press Space
+5 shot menu
+`);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function freshPage() {
+  const context = await browser.newContext({viewport: {width: 1400, height: 1000}});
+  const page = await openPage(context);
+  await page.goto(server.url);
+  await waitStatus(page, 's.repaints >= 1');
+  return page;
+}
+
+function assertSamePicture(actual, wanted, what) {
+  assert.equal(differingPixels(actual, wanted), 0, `${what}: pixels differ from the runner's`);
+}
+
+function assertNoConsoleErrors(page) {
+  assert.deepEqual(page.errors, [], 'the console shows errors');
+}
+
+async function toMenu(page) {
+  await page.keyboard.press('Space');
+  await waitStatus(page, 's.gameState === 6 && s.running');
+  await page.keyboard.press('Space');
+  const entered = await waitStatus(page, 's.gameState === 2');
+  // The menu's own frame has run once it is drawn as it stays.
+  await waitStatus(page, `s.gameState === 2 && s.frameTicks > ${entered.frameTicks}`);
+}
+
+async function selectItem(page, item) {
+  for (let guard = 0; guard < 8; ++guard) {
+    const status = await waitStatus(page, 's.gameState === 2');
+    if (status.menuSelection === item) return;
+    await holdUntil(page, 'ArrowDown', `s.menuSelection !== ${status.menuSelection}`);
+  }
+  assert.fail(`menu item ${item} was never highlighted`);
+}
+
+describe('the page in Chromium', () => {
+  test('title, start page and menu are the runner\'s pictures; the sound starts with the first key',
+       async () => {
+         const page = await freshPage();
+         assertSamePicture(await canvasRgb(page), expected.title, 'title');
+         const before = await page.evaluate(() => KvWeb.audio ? KvWeb.audio.state : 'none');
+         assert.notEqual(before, 'running', 'sound before any gesture');
+
+         await page.keyboard.press('Space');
+         await waitStatus(page, 's.gameState === 6 && s.running');
+         assertSamePicture(await canvasRgb(page), expected.start, 'start page');
+         await page.waitForFunction(() => KvWeb.audio && KvWeb.audio.state === 'running',
+                                    null, {timeout: 5000});
+
+         await page.keyboard.press('Space');
+         const entered = await waitStatus(page, 's.gameState === 2');
+         await waitStatus(page, `s.gameState === 2 && s.frameTicks > ${entered.frameTicks}`);
+         assertSamePicture(await canvasRgb(page), expected.menu, 'menu');
+         assertNoConsoleErrors(page);
+         await page.context().close();
+       });
+
+  test('keys move the menu, Crack Level previews and starts its level, Start starts level 1',
+       async () => {
+         const page = await freshPage();
+         await toMenu(page);
+         const menu = await canvasRgb(page);
+         await holdUntil(page, 'ArrowDown', 's.menuSelection === 2');
+         await holdUntil(page, 'ArrowRight', 's.chosenLevel === 2');
+         await holdUntil(page, 'ArrowRight', 's.chosenLevel === 3');
+         await waitStatus(page, 's.gameState === 2');
+         assert.ok(differingPixels(await canvasRgb(page), menu) > 1000,
+                   'Crack Level shows no preview of its level');
+         await page.keyboard.press('Enter');
+         await waitStatus(page, 's.gameState === 0 && s.level === 3');
+
+         await page.keyboard.press('KeyE');  // ends the game: back to the menu
+         await waitStatus(page, 's.gameState === 2');
+         await holdUntil(page, 'ArrowUp', 's.menuSelection === 1');
+         await page.keyboard.press('Enter');
+         await waitStatus(page, 's.gameState === 0 && s.level === 1');
+         // A loss of focus pauses the game in play, as on the desktop.
+         await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+         await waitStatus(page, 's.paused');
+         assertNoConsoleErrors(page);
+         await page.context().close();
+       });
+
+  test('the sound switch and the chosen level survive a reload, the file intact', async () => {
+    const page = await freshPage();
+    const readFile = () => page.evaluate(() => Array.from(FS.readFile('/saved/one.cfg')));
+    await toMenu(page);
+    await holdUntil(page, 'ArrowDown', 's.menuSelection === 2');
+    for (let level = 2; level <= 4; ++level)
+      await holdUntil(page, 'ArrowRight', `s.chosenLevel === ${level}`);
+    await selectItem(page, 5);
+    const flushes = await page.evaluate(() => Module.kvFlushes);
+    await page.keyboard.press('Enter');
+    await waitStatus(page, 's.soundEnabled');
+    // Switched on, the menu's music loops through Web Audio on the one voice.
+    const voice = await page.evaluate(() => KvWeb.voice && {
+      id: KvWeb.voice.id, loop: KvWeb.voice.loop, heard: !!KvWeb.voice.source,
+      state: KvWeb.audio && KvWeb.audio.state});
+    assert.deepEqual(voice, {id: 20, loop: true, heard: true, state: 'running'});
+    await page.waitForFunction(count => Module.kvFlushes > count && !KvWeb.flushing, flushes);
+    const saved = await readFile();
+    assert.equal(saved.length, 720);
+    assert.equal(saved[460], 1, 'sound switch in the file');
+    assert.equal(saved[461], 4, 'chosen level in the file');
+
+    await page.reload();
+    const restored = await waitStatus(page, 's.repaints >= 1');
+    assert.equal(restored.soundEnabled, true, 'sound after the reload');
+    assert.equal(restored.chosenLevel, 4, 'chosen level after the reload');
+    // Read back as the page's own file, sorted and saved again at start-up: the same results,
+    // switch and level (the names' filler is drawn afresh by every save).
+    const again = await readFile();
+    assert.equal(again.length, 720);
+    assert.deepEqual(again.slice(300, 465), saved.slice(300, 465));
+    assertNoConsoleErrors(page);
+    await page.context().close();
+  });
+
+  test('the close zone ends the game and a key starts it again', async () => {
+    const page = await freshPage();
+    await toMenu(page);
+    const box = await page.locator('#screen').boundingBox();
+    const zoom = box.width / 640;
+    await page.mouse.click(box.x + 625 * zoom, box.y + 12 * zoom);
+    await page.waitForFunction(() => document.body.dataset.phase === 'ended');
+    assert.ok(await page.locator('#ended').isVisible(), 'no word that the game has ended');
+    await page.keyboard.press('Space');
+    const again = await waitStatus(page, 's.run === 2 && s.repaints >= 1');
+    assert.equal(again.gameState, -1);
+    assertSamePicture(await canvasRgb(page), expected.title, 'title after a restart');
+    assertNoConsoleErrors(page);
+    await page.context().close();
+  });
+});
