@@ -2,7 +2,7 @@
 
 namespace kv {
 
-// The sound bank's slots that play uses.
+// The sound bank's slots the game plays: effects, then the two loops of music.
 enum PlaySound : int {
   kSoundFall = 1,
   kSoundTreasureA = 2,
@@ -22,6 +22,8 @@ enum PlaySound : int {
   kSoundRotate = 16,  // also a footstep
   kSoundChange = 17,  // also a footstep
   kSoundFootstep = 18,
+  kSoundTitleMusic = 19,  // the title and start page; also greets a new best player
+  kSoundMenuMusic = 20,   // the menu and the pages around it
 };
 
 }  // namespace kv

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/screen_size.h"
+
 namespace kv {
 
 // An 8-bit picture of palette indices, row 0 at the top, rows addressable as bytes.
@@ -25,9 +27,6 @@ class Bitmap {
   int height_ = 0;
   std::vector<uint8_t> pixels_;
 };
-
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 400;
 
 // Pixel primitives. PutPixel and GetPixel test the point first; the boxes do no clipping of
 // their own and must lie inside the bitmap (FillBox fills at least one column and one row).

@@ -24,7 +24,20 @@ class WindowEvents {
   virtual bool TimerEnabled() const = 0;
 };
 
-// The drag area of the borderless window: the name plate of the caption strip.
-inline bool InDragArea(int x, int y) { return x >= 425 && x <= 580 && y >= 0 && y <= 27; }
+// A rectangle of the window in game pixels.
+struct ScreenZone {
+  int x = 0, y = 0, width = 0, height = 0;
+  constexpr bool Contains(int px, int py) const {
+    return px >= x && px < x + width && py >= y && py < y + height;
+  }
+};
+
+// The caption strip of the borderless window, the same on every screen and in every picture
+// that draws it: the name plate drags the window, the two round buttons minimise and close.
+constexpr ScreenZone kDragPlate = {425, 0, 156, 28};
+constexpr ScreenZone kMinimiseZone = {582, 0, 29, 28};
+constexpr ScreenZone kCloseZone = {611, 0, 29, 28};
+
+inline bool InDragArea(int x, int y) { return kDragPlate.Contains(x, y); }
 
 }  // namespace kv

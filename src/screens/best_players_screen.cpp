@@ -5,6 +5,7 @@
 
 #include "game/decimal_text.h"
 #include "game/machinery.h"
+#include "game/play_sounds.h"
 #include "game/play_state.h"
 #include "graphics/dissolve.h"
 #include "persist/best_players_file.h"
@@ -105,7 +106,7 @@ void BestPlayersFrame(PlayState& game, Machinery& machine) {
   if (game.keys.AnyKeyDown()) {
     game.GameState = kStateMenu;
     // After a name entry the menu's music has to start again; from the menu it still plays.
-    if (game.NewEntryRank != 0) PlayLooped(machine.sound, game.SoundEnabled, 20);
+    if (game.NewEntryRank != 0) PlayLooped(machine.sound, game.SoundEnabled, kSoundMenuMusic);
     ShowMenu(game, machine);
     game.keys.ClearKeys();
   }

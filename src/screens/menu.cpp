@@ -6,6 +6,7 @@
 #include "game/decimal_text.h"
 #include "game/levels.h"
 #include "game/machinery.h"
+#include "game/play_sounds.h"
 #include "game/play_state.h"
 #include "game/playfield.h"
 #include "game/start_game.h"
@@ -169,7 +170,7 @@ void ActivateItem(PlayState& game, Machinery& machine) {
         StopSound(machine.sound);
       } else {
         game.SoundEnabled = 1;
-        PlayLooped(machine.sound, game.SoundEnabled, 20);
+        PlayLooped(machine.sound, game.SoundEnabled, kSoundMenuMusic);
       }
       SortBestPlayers(game, machine);
       break;

@@ -6,6 +6,7 @@
 
 #include "game/decimal_text.h"
 #include "game/machinery.h"
+#include "game/play_sounds.h"
 #include "game/play_state.h"
 #include "graphics/dissolve.h"
 #include "persist/best_players_file.h"
@@ -66,7 +67,7 @@ bool ResultQualifies(const PlayState& game) {
 }
 
 void ShowNameEntry(PlayState& game, Machinery& machine) {
-  PlayEffect(machine.sound, game.SoundEnabled, 19);
+  PlayEffect(machine.sound, game.SoundEnabled, kSoundTitleMusic);
   game.GameState = kStateNameEntry;
   BestPlayerSlot& entry = game.bestPlayers.Slot(kBestPlayerSlots);
   entry.Score = game.progress.CheckpointScore;

@@ -1,6 +1,7 @@
 #include "shell/end_of_game.h"
 
 #include "game/machinery.h"
+#include "game/play_sounds.h"
 #include "game/play_state.h"
 #include "screens/menu.h"
 #include "screens/name_entry.h"
@@ -11,7 +12,7 @@ void DecideEndOfGame(PlayState& game, Machinery& machine) {
   if (ResultQualifies(game)) {
     ShowNameEntry(game, machine);
   } else {
-    PlayLooped(machine.sound, game.SoundEnabled, 20);
+    PlayLooped(machine.sound, game.SoundEnabled, kSoundMenuMusic);
     ShowMenu(game, machine);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "game/levels.h"
 #include "game/machinery.h"
+#include "game/play_sounds.h"
 #include "game/play_state.h"
 #include "graphics/dissolve.h"
 #include "screens/best_players_store.h"
@@ -18,7 +19,7 @@ std::vector<std::string> InitialiseModules(PlayState& game, Machinery& machine) 
 }
 
 void InitGame(PlayState& game, Machinery& machine) {
-  PlayLooped(machine.sound, game.SoundEnabled, 19);
+  PlayLooped(machine.sound, game.SoundEnabled, kSoundTitleMusic);
   game.MouseX = 0;
   game.MouseY = 0;
   game.MenuSelection = 1;

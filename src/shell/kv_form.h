@@ -79,7 +79,7 @@ class TKVForm : public WindowEvents {
 };
 
 // The caption strip's zones, the same on every screen.
-inline bool InCloseZone(int x, int y) { return x >= 611 && x <= 639 && y >= 0 && y <= 27; }
-inline bool InMinimiseZone(int x, int y) { return x >= 582 && x <= 610 && y >= 0 && y <= 27; }
+inline bool InCloseZone(int x, int y) { return kCloseZone.Contains(x, y); }
+inline bool InMinimiseZone(int x, int y) { return kMinimiseZone.Contains(x, y); }
 
 }  // namespace kv

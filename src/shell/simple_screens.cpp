@@ -1,6 +1,7 @@
 #include "shell/simple_screens.h"
 
 #include "game/machinery.h"
+#include "game/play_sounds.h"
 #include "game/play_state.h"
 #include "graphics/dissolve.h"
 #include "screens/menu.h"
@@ -16,7 +17,7 @@ void ShowStartPage(PlayState& game, Machinery& machine) {
 void StartPageFrame(PlayState& game, Machinery& machine) {
   if (!game.keys.AnyKeyDown()) return;
   game.GameState = kStateMenu;
-  PlayLooped(machine.sound, game.SoundEnabled, 20);
+  PlayLooped(machine.sound, game.SoundEnabled, kSoundMenuMusic);
   ShowMenu(game, machine);
   game.keys.ClearKeys();
 }

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/frame_period.h"
+#include "platform/screen_size.h"
 #include "platform/sdl/fade_out.h"
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/paced_repaint.h"
@@ -14,9 +16,8 @@ namespace kv {
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 400;
-constexpr Uint32 kFramePeriodMs = 55;
+constexpr int kWidth = kScreenWidth;
+constexpr int kHeight = kScreenHeight;
 // A tail is halted a while after its fade has ended (at the latest one mixing period later).
 constexpr int kTailMs = 80;
 

@@ -9,7 +9,9 @@
 #include <iterator>
 
 #include "base/replace_file.h"
+#include "platform/frame_period.h"
 #include "platform/palette_conversion.h"
+#include "platform/screen_size.h"
 #include "platform/wave_info.h"
 #include "platform/web/dom_key_mapping.h"
 #include "platform/window_events.h"
@@ -43,9 +45,8 @@ namespace kv {
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 400;
-constexpr double kFramePeriodMs = 55.0;
+constexpr int kWidth = kScreenWidth;
+constexpr int kHeight = kScreenHeight;
 constexpr int kIdleWaitMs = 1000;  // with the timer off, only an event wakes the loop
 
 bool IsEnterWithAlt(const EmscriptenKeyboardEvent& e) {

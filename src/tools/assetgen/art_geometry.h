@@ -3,6 +3,8 @@
 // The game's drawing rules are copied here once as formulas; every frame size, offset and
 // anchor of the pictures is derived from them, and the tests hold the pictures to them.
 
+#include "platform/window_events.h"
+
 namespace kv::art {
 
 struct Spot {
@@ -141,9 +143,12 @@ constexpr int kTitleGlyphHeight = 32;
 constexpr int kGlyphFrames = 43;  // the 42 of the glyph map and one for every other byte
 
 // ---- The window's caption strip ----------------------------------------------------------
-constexpr Box kNamePlate = {425, 0, 156, 28};
-constexpr Box kMinimiseZone = {582, 0, 29, 28};
-constexpr Box kCloseZone = {611, 0, 29, 28};
+constexpr Box CaptionBox(const ScreenZone& zone) {
+  return {zone.x, zone.y, zone.width, zone.height};
+}
+constexpr Box kNamePlate = CaptionBox(kv::kDragPlate);
+constexpr Box kMinimiseZone = CaptionBox(kv::kMinimiseZone);
+constexpr Box kCloseZone = CaptionBox(kv::kCloseZone);
 
 // ---- Main menu ---------------------------------------------------------------------------
 constexpr int kMenuItemY[6] = {95, 135, 175, 215, 255, 295};

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/frame_period.h"
 #include "platform/headless_host.h"
 #include "shell/kv_form.h"
 #include "tools/runner/game_invariants.h"
@@ -11,8 +12,6 @@
 namespace kv {
 
 namespace {
-
-constexpr int kFramePeriodMs = 55;
 
 // One game from start-up to its end, with its own host and sound log.
 struct Instance {

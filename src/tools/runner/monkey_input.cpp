@@ -65,8 +65,8 @@ void MonkeyInput::AnyPoint(ScriptEvent& event) {
   // the way a player ends it on purpose, so it is never hit.
   do {
     if (Below(20) == 0) {
-      event.x = 582 + Below(29);
-      event.y = Below(28);
+      event.x = kMinimiseZone.x + Below(kMinimiseZone.width);
+      event.y = kMinimiseZone.y + Below(kMinimiseZone.height);
     } else {
       event.x = Below(kScreenWidth);
       event.y = Below(kScreenHeight);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_period.h"
 #include "platform/headless_host.h"
 #include "shell/kv_form.h"
 #include "tools/runner/input_delivery.h"
@@ -15,8 +16,6 @@
 namespace kv {
 
 namespace {
-
-constexpr int kFramePeriodMs = 55;
 
 bool WriteState(const std::filesystem::path& file, TKVForm& form, const HeadlessHost& host) {
   std::ofstream out(file);
