@@ -59,15 +59,7 @@ grep -q "$work/elsewhere/DATA" "$work/out.txt" && grep -q "$work/bare/DATA" "$wo
 # --scale 3 on this 1280 x 1024 screen: clamped to 2, and said so.
 cd "$game_dir"
 SDL_AUDIODRIVER=dummy ./korvane2 --scale 3 >"$work/game.log" 2>&1 &
-game=$!
-pids+=($game)
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --name '^Korvane2$' 2>/dev/null | head -n 1 || true)"
-  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the window did not appear"; cat "$work/game.log"; exit 1; }
+await_window
 geometry="$(xwininfo -id "$window")"
 width="$(awk '/Width:/ {print $2}' <<<"$geometry")"
 height="$(awk '/Height:/ {print $2}' <<<"$geometry")"

@@ -61,16 +61,7 @@ run_installed() {
   cd "$home"
   env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" SDL_AUDIODRIVER=dummy \
     "$usr/bin/korvane2" --scale 1 >"$work/game.log" 2>&1 &
-  game=$!
-  pids+=($game)
-  window=""
-  for _ in $(seq 100); do
-    window="$(xdotool search --name '^Korvane2$' 2>/dev/null | head -n 1 || true)"
-    [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "the installed game's window did not appear"; cat "$work/game.log"; exit 1; }
-  sleep 0.5
+  await_window
 }
 stop_game() {
   kill -TERM "$game"

@@ -37,16 +37,7 @@ awk -v rms="$rms" 'BEGIN { exit !(rms > 0.02) }' ||
 # the menu the sound is switched off, and the last millisecond before the silence is far
 # quieter than the music just before it.
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/stop.raw" ./korvane2 --scale 1 >"$work/game.log" 2>&1 &
-game=$!
-pids+=($game)
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --name '^Korvane2$' 2>/dev/null | head -n 1 || true)"
-  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the window did not appear"; cat "$work/game.log"; exit 1; }
-sleep 0.5
+await_window
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 for key in space space Up Up Return; do xdotool key --window "$window" "$key"; sleep 1; done
 kill -TERM "$game"

@@ -25,11 +25,9 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 
-# start_game FOLDER [ZOOM]: runs the game there at zoom 1 (or ZOOM); sets $game (its pid) and
-# $window.
-start_game() {
-  cd "$1"
-  SDL_AUDIODRIVER=dummy ./korvane2 --scale "${2:-1}" >"$work/game.log" 2>&1 &
+# await_window: right after a game was started in the background, takes it as $game (its pid,
+# ended with the session) and waits for its window to show; sets $window.
+await_window() {
   game=$!
   pids+=($game)
   window=""
@@ -40,4 +38,11 @@ start_game() {
   done
   [ -n "$window" ] || { echo "the window did not appear"; cat "$work/game.log"; exit 1; }
   sleep 0.5
+}
+
+# start_game FOLDER [ZOOM]: runs the game there at zoom 1 (or ZOOM); sets $game and $window.
+start_game() {
+  cd "$1"
+  SDL_AUDIODRIVER=dummy ./korvane2 --scale "${2:-1}" >"$work/game.log" 2>&1 &
+  await_window
 }
