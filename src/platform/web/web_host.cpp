@@ -128,35 +128,31 @@ std::string FactText(int which) {
   return buffer;
 }
 
+// Hands the page's events to the host, or with none, takes them back.
+void Listen(WebHost* host) {
+  const bool on = host != nullptr;
+  const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+  emscripten_set_keydown_callback(window, host, EM_TRUE, on ? OnKey : nullptr);
+  emscripten_set_keyup_callback(window, host, EM_TRUE, on ? OnKey : nullptr);
+  emscripten_set_mousedown_callback("#screen", host, EM_TRUE, on ? OnMouse : nullptr);
+  emscripten_set_mousemove_callback("#screen", host, EM_TRUE, on ? OnMouse : nullptr);
+  // A release anywhere ends a press that began on the picture, as the desktop's capture does.
+  emscripten_set_mouseup_callback(window, host, EM_TRUE, on ? OnMouse : nullptr);
+  emscripten_set_blur_callback(window, host, EM_TRUE, on ? OnBlur : nullptr);
+  emscripten_set_focus_callback(window, host, EM_TRUE, on ? OnFocus : nullptr);
+  emscripten_set_visibilitychange_callback(host, EM_TRUE, on ? OnVisibility : nullptr);
+}
+
 }  // namespace
 
 WebHost::WebHost(std::filesystem::path gameFile, std::filesystem::path savedFile)
     : gameFile_(std::move(gameFile)), savedFile_(std::move(savedFile)) {
   kv_web_init();
   converted_.assign(static_cast<size_t>(kWidth) * kHeight, 0);
-  const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
-  emscripten_set_keydown_callback(window, this, EM_TRUE, OnKey);
-  emscripten_set_keyup_callback(window, this, EM_TRUE, OnKey);
-  emscripten_set_mousedown_callback("#screen", this, EM_TRUE, OnMouse);
-  emscripten_set_mousemove_callback("#screen", this, EM_TRUE, OnMouse);
-  // A release anywhere ends a press that began on the picture, as the desktop's capture does.
-  emscripten_set_mouseup_callback(window, this, EM_TRUE, OnMouse);
-  emscripten_set_blur_callback(window, this, EM_TRUE, OnBlur);
-  emscripten_set_focus_callback(window, this, EM_TRUE, OnFocus);
-  emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+  Listen(this);
 }
 
-WebHost::~WebHost() {
-  const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
-  emscripten_set_keydown_callback(window, nullptr, EM_TRUE, nullptr);
-  emscripten_set_keyup_callback(window, nullptr, EM_TRUE, nullptr);
-  emscripten_set_mousedown_callback("#screen", nullptr, EM_TRUE, nullptr);
-  emscripten_set_mousemove_callback("#screen", nullptr, EM_TRUE, nullptr);
-  emscripten_set_mouseup_callback(window, nullptr, EM_TRUE, nullptr);
-  emscripten_set_blur_callback(window, nullptr, EM_TRUE, nullptr);
-  emscripten_set_focus_callback(window, nullptr, EM_TRUE, nullptr);
-  emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
-}
+WebHost::~WebHost() { Listen(nullptr); }
 
 void WebHost::Queue(const Event& event) {
   queue_.push_back(event);
