@@ -70,6 +70,11 @@ bool RecordingFile::Finish(std::string& error) {
     error = "cannot name the recording " + file_.string() + ": " + std::strerror(errno);
     return false;
   }
+  // The new name is on the disk once the folder is.
+  std::filesystem::path folder = file_.parent_path();
+  if (folder.empty()) folder = ".";
+  const FileDescriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.Valid()) fsync(directory.get());
   return true;
 }
 

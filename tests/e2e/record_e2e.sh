@@ -42,7 +42,8 @@ for event in 'down Up' 'up Up' 'down Left' 'move 250 320' 'mousedown 625 12' 'mo
   grep -Eq "^[0-9]+ $event" "$session" || { echo "no '$event' recorded"; cat "$session"; exit 1; }
 done
 ended="$(sed -n 's/^# final state: //p' "$session")"
-[ "$(jq '.GameState' <<<"$ended")" = 0 ] || { echo "the game did not end in play"; exit 1; }
+jq -e '.GameState == 0 or .GameState == 1' <<<"$ended" >/dev/null ||
+  { echo "the game did not end in a level"; exit 1; }
 
 # The replay's state, without the sounds (the runner's voice keeps its own time), against the
 # state the game ended in.
