@@ -122,6 +122,9 @@ Json StateJson(TKVForm& form, bool terminated) {
   json["MenuSelection"] = game.MenuSelection;
   json["ChosenLevel"] = game.ChosenLevel;
   json["NewEntryRank"] = game.NewEntryRank;
+  // The generator's state: a replay that drew one number more or less, or began from another
+  // seed, ends elsewhere here even where nothing else shows it yet.
+  json["Random"] = game.random.State();
   json["GameProgress"] = GameProgressJson(game.progress);
   json["LevelGrid"] = LevelGridJson(game.grid);
   json["Player"] = PlayerJson(game.player);
