@@ -62,14 +62,14 @@ void DrawStatusPanel(PlayState& game, Machinery& machine) {
   const bool solidHearts = game.player.Motion == kFalling && game.PanelTicks % 2 == 0;
   for (int i = 0; i < progress.Lives; ++i) {
     ScopedDrawMode mode(assets.heart, solidHearts ? kDrawNormal : kDrawDithered);
-    DrawSprite(assets.heart, 7, target, 203 - 16 * i, 361);
+    const ScreenSpot corner = LivesHeartCorner(i);
+    DrawSprite(assets.heart, kLivesHeartFrame, target, corner.x, corner.y);
   }
 
   DrawSprite(assets.fm6, 1, target, assets.fm6.OffsetX, assets.fm6.OffsetY);
   for (int i = 0; i < progress.Bubbles && i < 9; ++i) {
-    const int x = i <= 6 ? 590 - 30 * i : 590 - 30 * (i - 7);
-    const int y = i <= 6 ? 325 : 260;
-    DrawSprite(assets.cbxxxs, i + 1, target, x, y);
+    const ScreenSpot corner = RescuedBubbleCorner(i);
+    DrawSprite(assets.cbxxxs, i + 1, target, corner.x, corner.y);
   }
   if (progress.Bubbles == 0)
     DrawSprite(assets.fldKbrd2, 1, target, assets.fldKbrd2.OffsetX, assets.fldKbrd2.OffsetY);

@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "graphics/sprite_sheet.h"
 #include "tools/picture_writers/picture_writers.h"
 
@@ -17,6 +19,27 @@ inline SpriteSheet AsSpriteSheet(const SheetImage& image, uint16_t mode = kDrawN
   sheet.Picture = image.Picture;
   sheet.DrawMode = mode;
   return sheet;
+}
+
+// A whole-screen picture as a sheet of one frame.
+inline SheetImage FullScreen(Bitmap picture) {
+  SheetImage sheet;
+  sheet.FrameWidth = picture.Width();
+  sheet.FrameHeight = picture.Height();
+  sheet.Picture = std::move(picture);
+  return sheet;
+}
+
+// A sheet of the catalogue as its file stores it.
+inline SheetImage AsSheetImage(const SpriteSheet& sheet) {
+  SheetImage image;
+  image.FrameCount = sheet.FrameCount;
+  image.FrameWidth = sheet.FrameWidth;
+  image.FrameHeight = sheet.FrameHeight;
+  image.OffsetX = sheet.OffsetX;
+  image.OffsetY = sheet.OffsetY;
+  image.Picture = sheet.Picture;
+  return image;
 }
 
 }  // namespace kv::art
