@@ -51,35 +51,33 @@ int ItemFrame(PlayState& game, int column, int row, int32_t item) {
 
 void DrawItemFrame(const AssetCatalogue& assets, Bitmap& target, int32_t item, int frame,
                    int column, int row, int offset) {
-  const int hx = assets.heart.OffsetX;
-  const int hy = assets.heart.OffsetY + offset;
-  const auto draw = [&](const SpriteSheet& sheet, int shown, ItemPlace place, int x, int y) {
-    const ScreenSpot corner = ItemCorner(place, x, y, column, row);
+  // Each item's sheet and place; every item but the clock is placed by Heart.cnz's offsets.
+  struct ItemLook {
+    int32_t item;
+    SpriteSheet AssetCatalogue::*sheet;
+    ItemPlace place;
+    SpriteSheet AssetCatalogue::*placedBy;
+  };
+  static constexpr ItemLook kLooks[] = {
+      {kHeart, &AssetCatalogue::heart, kHeartPlace, &AssetCatalogue::heart},
+      {kKey, &AssetCatalogue::key, kKeyPlace, &AssetCatalogue::heart},
+      {kClock, &AssetCatalogue::clsm, kClockPlace, &AssetCatalogue::clsm},
+      {kTreasureA, &AssetCatalogue::treas10, kTreasureAPlace, &AssetCatalogue::heart},
+      {kTreasureB, &AssetCatalogue::treas11r, kTreasureBPlace, &AssetCatalogue::heart},
+  };
+  const auto draw = [&](const SpriteSheet& sheet, int shown, ItemPlace place,
+                        const SpriteSheet& placedBy) {
+    const ScreenSpot corner =
+        ItemCorner(place, placedBy.OffsetX, placedBy.OffsetY + offset, column, row);
     DrawSprite(sheet, shown, target, corner.x, corner.y);
   };
-  switch (item) {
-    case kHeart:
-      draw(assets.heart, frame, kHeartPlace, hx, hy);
-      break;
-    case kKey:
-      draw(assets.key, frame, kKeyPlace, hx, hy);
-      break;
-    case kClock:
-      draw(assets.clsm, frame, kClockPlace, assets.clsm.OffsetX, assets.clsm.OffsetY + offset);
-      break;
-    case kBubble:
-      draw(assets.sh, 2, kBubbleShadowPlace, hx, hy);
-      draw(assets.cbxxx, frame, kBubblePlace, hx, hy);
-      break;
-    case kTreasureA:
-      draw(assets.treas10, frame, kTreasureAPlace, hx, hy);
-      break;
-    case kTreasureB:
-      draw(assets.treas11r, frame, kTreasureBPlace, hx, hy);
-      break;
-    default:  // nothing, or the start marker, which is never seen
-      break;
+  if (item == kBubble) {
+    draw(assets.sh, 2, kBubbleShadowPlace, assets.heart);
+    draw(assets.cbxxx, frame, kBubblePlace, assets.heart);
+    return;
   }
+  for (const ItemLook& look : kLooks)
+    if (look.item == item) draw(assets.*look.sheet, frame, look.place, assets.*look.placedBy);
 }
 
 void DrawPlayfield(PlayState& game, Machinery& machine) {

@@ -139,20 +139,19 @@ TEST_P(OnePictureFile, LeavesOnlyItsOwnPictureOutAndTheGameRuns) {
   ExpectEveryScreen();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, OnePictureFile,
-    ::testing::Combine(::testing::ValuesIn(PictureFiles()),
-                       ::testing::Values(Damage::kMissing, Damage::kCutInHalf,
-                                         Damage::kHeaderScrambled)),
-    [](const ::testing::TestParamInfo<std::tuple<DataFile, Damage>>& param) {
-      std::string name(std::get<0>(param.param).Name);
-      for (char& c : name)
-        if (c == '.') c = '_';
-      const Damage damage = std::get<1>(param.param);
-      return name + (damage == Damage::kMissing     ? "_Missing"
-                     : damage == Damage::kCutInHalf ? "_CutInHalf"
-                                                    : "_HeaderScrambled");
-    });
+INSTANTIATE_TEST_SUITE_P(Files, OnePictureFile,
+                         ::testing::Combine(::testing::ValuesIn(PictureFiles()),
+                                            ::testing::Values(Damage::kMissing, Damage::kCutInHalf,
+                                                              Damage::kHeaderScrambled)),
+                         [](const ::testing::TestParamInfo<std::tuple<DataFile, Damage>>& param) {
+                           std::string name(std::get<0>(param.param).Name);
+                           for (char& c : name)
+                             if (c == '.') c = '_';
+                           const Damage damage = std::get<1>(param.param);
+                           return name + (damage == Damage::kMissing     ? "_Missing"
+                                          : damage == Damage::kCutInHalf ? "_CutInHalf"
+                                                                         : "_HeaderScrambled");
+                         });
 
 // The sound switched on in the menu, then a game with footsteps, with the bank as found.
 constexpr const char* kSoundWalk =

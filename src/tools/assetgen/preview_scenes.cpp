@@ -27,26 +27,21 @@ BitmapFont Font(const SheetImage& image) {
 // A maze that shows every floor and item, the figure on it, and a panel mid-game, drawn by
 // the game's own playfield and panel.
 Bitmap PlayScene(const AssetSet& s) {
-  // Floor and item codes, row by row.
-  constexpr int32_t kFloors[10][10] = {
-      {1, 1, 1, 0, 2, 1, 1, 3, 0, 1}, {1, 0, 7, 7, 1, 0, 1, 1, 0, 11},
-      {1, 0, 1, 4, 1, 9, 9, 1, 0, 1}, {8, 8, 8, 1, 0, 10, 10, 1, 5, 1},
-      {1, 0, 6, 1, 1, 1, 0, 1, 1, 1}, {1, 1, 1, 0, 1, 2, 1, 1, 0, 1},
-      {0, 0, 1, 1, 1, 1, 3, 0, 0, 1}, {1, 7, 1, 0, 8, 1, 1, 1, 1, 1},
-      {1, 1, 1, 1, 1, 0, 1, 6, 0, 1}, {1, 0, 1, 3, 1, 1, 1, 1, 1, 1}};
-  constexpr int32_t kItems[10][10] = {
-      {0, 5, 0, 0, 0, 6, 0, 0, 0, 4}, {1, 0, 0, 0, 0, 0, 2, 0, 0, 0},
-      {0, 0, 3, 0, 0, 0, 0, 5, 0, 0}, {0, 0, 0, 6, 0, 0, 0, 0, 0, 0},
-      {0, 0, 0, 0, 0, 5, 0, 0, 0, 1}, {0, 6, 0, 0, 0, 0, 0, 0, 0, 0},
-      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 6, 0, 0},
-      {5, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 5, 0, 0, 0, 1, 0, 3, 0}};
+  // Row by row, each cell's floor code (in hexadecimal) and, after the space, its item code.
+  constexpr const char* kMaze[kGridSize] = {
+      "1110211301 0500060004", "107710110b 1000002000", "1014199101 0030000500",
+      "88810aa151 0006000000", "1061110111 0000050001", "1110121101 0600000000",
+      "0011113001 0000000000", "1710811111 0000000600", "1111101601 5000000000",
+      "1013111111 0050001030",
+  };
   Machinery machine;
   machine.assets = AsDrawn(s.catalogue);
   PlayState game;
   for (int row = 1; row <= kGridSize; ++row)
     for (int column = 1; column <= kGridSize; ++column) {
-      game.grid.FloorLayer.At(column, row) = kFloors[row - 1][column - 1];
-      game.grid.ItemLayer.At(column, row) = kItems[row - 1][column - 1];
+      const char floor = kMaze[row - 1][column - 1];
+      game.grid.FloorLayer.At(column, row) = floor >= 'a' ? floor - 'a' + 10 : floor - '0';
+      game.grid.ItemLayer.At(column, row) = kMaze[row - 1][kGridSize + column] - '0';
     }
   // A third of the way through level 10, with seven lives and three bubbles rescued.
   game.grid.TimeLimit = 30;

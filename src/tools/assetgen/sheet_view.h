@@ -6,17 +6,23 @@
 
 namespace kv::art {
 
+// Copies the frames and their placement from one kind of sheet record to the other.
+template <typename From, typename To>
+void CopyFrames(const From& from, To& to) {
+  to.FrameCount = from.FrameCount;
+  to.FrameWidth = from.FrameWidth;
+  to.FrameHeight = from.FrameHeight;
+  to.OffsetX = from.OffsetX;
+  to.OffsetY = from.OffsetY;
+  to.Picture = from.Picture;
+}
+
 // A picture being built, as the game's sheet record, so that the builder composes its
 // screens with the game's own blitter.
 inline SpriteSheet AsSpriteSheet(const SheetImage& image, uint16_t mode = kDrawNormal) {
   SpriteSheet sheet;
+  CopyFrames(image, sheet);
   sheet.Loaded = true;
-  sheet.FrameCount = image.FrameCount;
-  sheet.FrameWidth = image.FrameWidth;
-  sheet.FrameHeight = image.FrameHeight;
-  sheet.OffsetX = image.OffsetX;
-  sheet.OffsetY = image.OffsetY;
-  sheet.Picture = image.Picture;
   sheet.DrawMode = mode;
   return sheet;
 }
@@ -33,12 +39,7 @@ inline SheetImage FullScreen(Bitmap picture) {
 // A sheet of the catalogue as its file stores it.
 inline SheetImage AsSheetImage(const SpriteSheet& sheet) {
   SheetImage image;
-  image.FrameCount = sheet.FrameCount;
-  image.FrameWidth = sheet.FrameWidth;
-  image.FrameHeight = sheet.FrameHeight;
-  image.OffsetX = sheet.OffsetX;
-  image.OffsetY = sheet.OffsetY;
-  image.Picture = sheet.Picture;
+  CopyFrames(sheet, image);
   return image;
 }
 
