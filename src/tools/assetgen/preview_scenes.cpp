@@ -7,6 +7,7 @@
 #include "game/playfield.h"
 #include "game/status_panel.h"
 #include "game/tile_placement.h"
+#include "screens/menu.h"
 #include "graphics/bitmap_font.h"
 #include "graphics/sprite_sheet.h"
 #include "tools/assetgen/art_geometry.h"
@@ -64,48 +65,17 @@ Bitmap PlayScene(const AssetSet& s) {
   return b;
 }
 
+// The menu with Crack Level highlighted on level 7 and its preview, drawn by the game's menu.
 Bitmap MenuScene(const AssetSet& s) {
-  const AssetCatalogue a = AsDrawn(s.catalogue);
-  Bitmap b(kScreenWidth, kScreenHeight);
-  DrawSprite(a.menuBG7, 1, b, 0, 0);
-  SpriteSheet figure = a.cbw;
-  figure.DrawMode = kDrawShadow;
-  DrawSprite(figure, 1, b, -28, 303);
-  figure.DrawMode = kDrawNormal;
-  DrawSprite(figure, 1, b, -34, 300);
-  const char* items[] = {"Start", "Crack Level", "Story", "Winners", "Sound on", "Exit"};
-  BitmapFont fonts[] = {Font(s.fonts.green),  Font(s.fonts.green), Font(s.fonts.yellow),
-                        Font(s.fonts.yellow), Font(s.fonts.cyan),  Font(s.fonts.red)};
-  BitmapFont big = Font(s.fonts.menuWhite);
-  SpriteSheet bubble = a.cbxxx;
-  const int selected = 2;
-  for (int i = 1; i <= 6; ++i) {
-    const int y = kMenuItemY[i - 1];
-    if (i != selected) {
-      DrawTextCentred(fonts[i - 1], 320, y, items[i - 1], b);
-      continue;
-    }
-    big.Glyphs.DrawMode = kDrawShadow;
-    DrawTextCentred(big, 326, y - 2, items[i - 1], b);
-    big.Glyphs.DrawMode = kDrawNormal;
-    DrawTextCentred(big, 320, y - 5, items[i - 1], b);
-    const int hx = a.heart.OffsetX, hy = a.heart.OffsetY;
-    bubble.DrawMode = kDrawShadow;
-    DrawSprite(bubble, 2 * i + 1, b, hx - 380 + big.LastX + 6, hy + y - 234 + 3);
-    bubble.DrawMode = kDrawNormal;
-    DrawSprite(bubble, 2 * i + 1, b, hx - 380 + big.LastX, hy + y - 234);
-    const int r = big.LastX + big.LastWidth;
-    big.Glyphs.DrawMode = kDrawShadow;
-    DrawText(big, r + 26, y - 2, "7", b);
-    big.Glyphs.DrawMode = kDrawNormal;
-    DrawText(big, r + 20, y - 5, "7", b);
-  }
-  DrawSprite(a.keybrd2, 2, b, a.keybrd2.OffsetX, a.keybrd2.OffsetY);
-  // The preview: the play mock-up at a third of its size.
-  const Bitmap play = PlayScene(s);
-  for (int sy = 0; sy < 400; sy += 3)
-    for (int sx = 0; sx < 640; sx += 3) PutPixel(b, 400 + sx / 3, 175 + sy / 3, play.Row(sy)[sx]);
-  return b;
+  Machinery machine;
+  machine.assets = AsDrawn(s.catalogue);
+  PlayState game;
+  game.GameState = kStateMenu;
+  game.MenuSelection = kMenuCrackLevel;
+  game.ChosenLevel = 7;
+  game.SoundEnabled = 1;
+  MenuFrame(game, machine);
+  return machine.screen.ScreenBuffer;
 }
 
 Bitmap TableScene(const AssetSet& s) {
