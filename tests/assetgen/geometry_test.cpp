@@ -14,6 +14,7 @@
 #include "game/playfield.h"
 #include "game/status_panel.h"
 #include "game/tile_placement.h"
+#include "screens/menu.h"
 #include "tools/assetgen/art_geometry.h"
 #include "tools/assetgen/colours.h"
 
@@ -222,7 +223,7 @@ TEST(Menu, TheBubbleStandsLeftOfTheHighlightedItemLevelWithItsText) {
   const char* items[] = {"Start", "Crack Level", "Story", "Winners", "Sound off", "Exit"};
   const int advance = a.fnt6MWB.Glyphs.FrameWidth + 1;
   for (int i = 1; i <= 6; ++i) {
-    const int y = art::kMenuItemY[i - 1];
+    const int y = kMenuItemY[i - 1];
     const int width = static_cast<int>(std::string(items[i - 1]).size()) * advance;
     const int lastX = 320 - width / 2;  // DrawTextCentred at (320, y - 5)
     const Spot at = art::MenuBubbleCorner(lastX, y);
@@ -238,8 +239,7 @@ TEST(Menu, TheBubbleStandsLeftOfTheHighlightedItemLevelWithItsText) {
 
 TEST(Menu, TheCornerFigureStandsOnTheBackdropsTile) {
   const AssetCatalogue& a = BuiltAssets();
-  const Box john =
-      DrawnBox(DrawnOnScreen(a.cbw, 1, art::kMenuFigureCorner.x, art::kMenuFigureCorner.y));
+  const Box john = DrawnBox(DrawnOnScreen(a.cbw, 1, kMenuFigureCorner.x, kMenuFigureCorner.y));
   const Spot feet = Foot(john);
   // Under his feet the backdrop shows the top face of a grey stone tile.
   const uint8_t under = GetPixel(a.menuBG7.Picture, feet.x, feet.y + 2);
@@ -263,10 +263,10 @@ std::vector<PanelPart> PanelParts() {
     return text(font, centreX - length * (font.Glyphs.FrameWidth + 1) / 2, y, length);
   };
   std::vector<PanelPart> parts = {
-      {"score of 15 digits", text(a.fnt6MWB, 15, 15, 15), art::kScoreSlot},
-      {"homework", text(a.fnt6SWBB, 15, 15, 8), art::kScoreSlot},
-      {"level 11", centred(a.fnt6SYB, 71, 293, 2), art::kLevelSlot},
-      {"time 60", centred(a.fnt6SGB, 71, 327, 2), art::kTimeSlot},
+      {"score of 15 digits", text(a.fnt6MWB, kScoreCorner.x, kScoreCorner.y, 15), art::kScoreSlot},
+      {"homework", text(a.fnt6SWBB, kScoreCorner.x, kScoreCorner.y, 8), art::kScoreSlot},
+      {"level 11", centred(a.fnt6SYB, kLevelTextCentre.x, kLevelTextCentre.y, 2), art::kLevelSlot},
+      {"time 60", centred(a.fnt6SGB, kTimeTextCentre.x, kTimeTextCentre.y, 2), art::kTimeSlot},
       {"clock bar", art::kClockBar, art::kClockBarSlot},
   };
   for (int i = 0; i < 10; ++i) {

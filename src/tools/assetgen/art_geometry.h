@@ -5,7 +5,9 @@
 
 #include "game/status_panel.h"
 #include "game/tile_placement.h"
+#include "platform/screen_size.h"
 #include "platform/window_events.h"
+#include "screens/menu.h"
 
 namespace kv::art {
 
@@ -57,8 +59,6 @@ constexpr int kWalkTicks = 2;  // walk frames at 1/3 and 2/3 of the way
 constexpr int kJumpTicks = 4;  // jump frames at 1/5 .. 4/5 of two cells
 // DrawPlayer's own lift at jump steps 1..4 (the frames add the rest of the arc).
 constexpr int kJumpLift[4] = {2, 4, 4, 2};
-// The menu draws frame 1 (and 2) at a fixed place: the corner figure stands in the lower left.
-constexpr Spot kMenuFigureCorner = {-34, 300};
 // The shadow shares the figure's frames; the loader takes 2 off its OffsetY, so the file
 // stores 2 more and the two sheets line up.
 constexpr int kShadowOffsetX = kFigureOffsetX;
@@ -114,19 +114,22 @@ constexpr int kBubbleRadius = 14;
 constexpr int kBubbleLift = 13;
 constexpr int kBubbleLooks = 10;  // one per number of bubbles already rescued, 0..9
 constexpr Spot MenuBubbleCorner(int lastX, int itemY) {
-  return {kHeartOffsetX - 380 + lastX, kHeartOffsetY + itemY - 234};
+  return MenuDecorationCorner(kHeartOffsetX, kHeartOffsetY, lastX, itemY);
 }
 
 // ---- The status panel (on Field9.bg) -------------------------------------------------------
 // Slots of the backdrop, each holding what DrawStatusPanel draws there.
-constexpr Box kScoreSlot = {8, 8, 316, 43};  // score (FNT6MWB, 15 digits) or "homework" at (15, 15)
-constexpr Box kLevelSlot = {40, 284, 62, 32};        // level centred on x 71 at y 293, FNT6SYB
-constexpr Box kTimeSlot = {38, 321, 55, 28};         // time centred on x 71 at y 327
-constexpr Box kClockBarSlot = {94, 322, 64, 23};     // bar x 97..153 (and 154), y 326..340
-constexpr Box kLivesSlot = {54, 355, 168, 28};       // hearts at (203 - 16i, 361)
-constexpr Box kBubbleTrayLow = {404, 319, 218, 37};  // rescued bubbles at (590 - 30i, 325)
-constexpr Box kBubbleTrayHigh = {554, 254, 68, 37};  // and (590 - 30(i - 7), 260)
-constexpr Box kClockBar = {97, 326, 58, 15};         // widest bar and the last column at x 154
+constexpr Box kScoreSlot = {8, 8, 316, 43};          // score (FNT6MWB, 15 digits) or "homework"
+constexpr Box kLevelSlot = {40, 284, 62, 32};        // the level, FNT6SYB
+constexpr Box kTimeSlot = {38, 321, 55, 28};         // the time, FNT6SGB or FNT6SRB
+constexpr Box kClockBarSlot = {94, 322, 64, 23};     // the clock bar
+constexpr Box kLivesSlot = {54, 355, 168, 28};       // the hearts of the lives
+constexpr Box kBubbleTrayLow = {404, 319, 218, 37};  // the first seven rescued bubbles
+constexpr Box kBubbleTrayHigh = {554, 254, 68, 37};  // and the last two
+// The widest bar and the column at its right end.
+constexpr Box kClockBar = {kClockBarRight - kClockBarFullWidth, kClockBarTop,
+                           kClockBarFullWidth + 1, kClockBarHeight};
+static_assert(kClockBar.x == 97 && kClockBar.Right() == 154);
 constexpr int kRescuedBubbleSize = 26;
 
 // ---- Fonts -------------------------------------------------------------------------------
@@ -147,8 +150,9 @@ constexpr Box kMinimiseZone = CaptionBox(kv::kMinimiseZone);
 constexpr Box kCloseZone = CaptionBox(kv::kCloseZone);
 
 // ---- Main menu ---------------------------------------------------------------------------
-constexpr int kMenuItemY[6] = {95, 135, 175, 215, 255, 295};
-constexpr Box kPreview = {400, 175, 214, 134};
+constexpr Box kPreview = {kMenuPreviewCorner.x, kMenuPreviewCorner.y, (kScreenWidth + 2) / 3,
+                          (kScreenHeight + 2) / 3};
+static_assert(kPreview.width == 214 && kPreview.height == 134);
 constexpr Box kMenuKeyHints = {145, 362, 350, 26};  // Keybrd2.cnz, below the last item
 // The pages behind the story, the best players and the name entry: text from y 100 to 337,
 // the table's rows and underlines from 95 to 351, the level column to x 605.
