@@ -46,12 +46,14 @@ for dir in "$src"/*/; do
   case $layer in
     shell | app | tools | platform) ;;
     *)
-      grep -Hn 'Terminate()' $(find "$dir" -name '*.cpp' -o -name '*.h') | while IFS= read -r line; do
-        echo "${line#"$src"/}: $layer may not end the program (the shell does)"
-      done
-      grep -Hn 'GetSystemFacts(' $(find "$dir" -name '*.cpp' -o -name '*.h') | while IFS= read -r line; do
-        echo "${line#"$src"/}: $layer may not read the system facts (the shell hands them down)"
-      done
+      find "$dir" \( -name '*.cpp' -o -name '*.h' \) -exec grep -Hn 'Terminate()' {} + |
+        while IFS= read -r line; do
+          echo "${line#"$src"/}: $layer may not end the program (the shell does)"
+        done
+      find "$dir" \( -name '*.cpp' -o -name '*.h' \) -exec grep -Hn 'GetSystemFacts(' {} + |
+        while IFS= read -r line; do
+          echo "${line#"$src"/}: $layer may not read the system facts (the shell hands them down)"
+        done
       ;;
   esac
 done > "${TMPDIR:-/tmp}/kv-layers.$$"
