@@ -1,6 +1,7 @@
 #include "shell/kv_form.h"
 
 #include "base/data_path.h"
+#include "graphics/data_manifest.h"
 #include "persist/save_place.h"
 #include "platform/host.h"
 #include "screens/best_players_store.h"
@@ -16,7 +17,7 @@ namespace {
 // The two pictures stored with the window: the title and the start page.
 void LoadWindowPicture(const std::filesystem::path& folder, const char* name, Bitmap& into) {
   SpriteSheet picture;
-  LoadBackdrop(picture, ResolveGamePath(folder, name));
+  LoadBackdrop(picture, ResolveGamePath(folder, std::string("DATA/") + name));
   DrawSprite(picture, 1, into, picture.OffsetX, picture.OffsetY);
 }
 
@@ -51,8 +52,8 @@ void TKVForm::StartProgram() {
 void TKVForm::FormCreate() {
   Running = false;
   game_.random.Seed(host_.ClockSeed());
-  LoadWindowPicture(machine_.GameFolder, "DATA/Title.bg", machine_.screen.ScreenBuffer);
-  LoadWindowPicture(machine_.GameFolder, "DATA/Start.bg", machine_.screen.EffectBuffer);
+  LoadWindowPicture(machine_.GameFolder, kTitlePictureFile, machine_.screen.ScreenBuffer);
+  LoadWindowPicture(machine_.GameFolder, kStartPageFile, machine_.screen.EffectBuffer);
   game_.keys.ClearKeys();
   machine_.screen.DrawTarget = &machine_.screen.ScreenBuffer;
   InitGame(game_, machine_);
