@@ -72,12 +72,9 @@ std::filesystem::path DataFile(const std::filesystem::path& gameFolder, std::str
   return ResolveGamePath(gameFolder, "DATA\\" + std::string(file));
 }
 
-// Why a file that did not load was skipped.
-std::string Skipped(const std::filesystem::path& gameFolder, std::string_view file) {
-  std::error_code error;
-  const bool exists = std::filesystem::exists(DataFile(gameFolder, file), error);
-  return "DATA/" + std::string(file) +
-         (exists ? ": unreadable or damaged (not a picture of the game's formats)" : ": missing");
+// The line that names a file that did not load and why.
+std::string Skipped(std::string_view file, const std::string& why) {
+  return "DATA/" + std::string(file) + ": " + why;
 }
 
 }  // namespace
@@ -87,18 +84,17 @@ std::vector<std::string> LoadAssets(AssetCatalogue& assets,
   std::vector<std::string> skipped;
   for (const SheetEntry& entry : kSheets) {
     SpriteSheet& sheet = assets.*entry.Sheet;
-    if (entry.Kind == SheetKind::kBackdrop)
-      LoadBackdrop(sheet, DataFile(gameFolder, entry.File));
-    else
-      LoadSpriteSheet(sheet, DataFile(gameFolder, entry.File));
+    const std::string why = entry.Kind == SheetKind::kBackdrop
+                                ? LoadBackdrop(sheet, DataFile(gameFolder, entry.File))
+                                : LoadSpriteSheet(sheet, DataFile(gameFolder, entry.File));
     // The mode is the catalogue's whether or not the file loaded.
     sheet.DrawMode = entry.DrawMode;
     if (entry.Sheet == &AssetCatalogue::sh) sheet.OffsetY -= kShadowLift;
-    if (!sheet.Loaded) skipped.push_back(Skipped(gameFolder, entry.File));
+    if (!sheet.Loaded) skipped.push_back(Skipped(entry.File, why));
   }
   for (const FontEntry& entry : kFonts) {
-    LoadFont(assets.*entry.Font, DataFile(gameFolder, entry.File));
-    if (!(assets.*entry.Font).Glyphs.Loaded) skipped.push_back(Skipped(gameFolder, entry.File));
+    const std::string why = LoadFont(assets.*entry.Font, DataFile(gameFolder, entry.File));
+    if (!(assets.*entry.Font).Glyphs.Loaded) skipped.push_back(Skipped(entry.File, why));
   }
   return skipped;
 }

@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "base/random.h"
@@ -22,13 +24,31 @@ constexpr size_t kMaxNameLength = 15;  // typed or accepted from the file
 // counts as missing.
 constexpr uint64_t kMaxBestPlayersFileBytes = 64 * 1024;
 
+// What the file holds.
+struct BestPlayersFileContent {
+  BestPlayers table;
+  uint8_t soundEnabled = 0;
+  int32_t chosenLevel = 1;
+};
+
+// The file's content (names as typed, unsorted), or nothing when the bytes are short, hold a
+// name longer than the game accepts, or carry a fingerprint other than the one of these facts
+// (the machine's and the save folder's, given by the caller so that the same bytes read the same
+// way anywhere). Bytes after the layout's 720 are ignored.
+std::optional<BestPlayersFileContent> ParseBestPlayersFile(std::span<const uint8_t> bytes,
+                                                           const SystemFacts& facts);
+
+// What a game starts with when there is no file it may read: the default table, sound off,
+// level 1.
+BestPlayersFileContent DefaultBestPlayersFileContent();
+
 // Reads the table, the sound switch and the chosen start level from the file at the place.
 // A file that is missing, short, malformed or written on another machine or in another folder
 // gives the defaults (sound off, level 1). Either way the table is then sorted and saved.
 void LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenLevel,
                      const SavePlace& place, Random& random, const SystemFacts& facts);
 
-// The whole file's bytes. Draws the 255 filler letters from the generator.
+// The whole file's bytes, which ParseBestPlayersFile reads back with the same facts. Draws the 255 filler letters from the generator.
 std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t soundEnabled,
                                            int32_t chosenLevel, Random& random,
                                            const SystemFacts& facts);

@@ -10,8 +10,11 @@
 namespace kv {
 
 std::vector<std::string> InitialiseModules(PlayState& game, Machinery& machine) {
-  LoadSoundBank(machine.sound, machine.GameFolder);
-  std::vector<std::string> skipped = LoadAssets(machine.assets, machine.GameFolder);
+  std::vector<std::string> skipped;
+  const std::string soundDamage = LoadSoundBank(machine.sound, machine.GameFolder);
+  if (!soundDamage.empty()) skipped.push_back("DATA/one.sf: " + soundDamage);
+  const std::vector<std::string> pictures = LoadAssets(machine.assets, machine.GameFolder);
+  skipped.insert(skipped.end(), pictures.begin(), pictures.end());
   // Also brings back the sound switch and the chosen start level.
   LoadBestPlayers(game, machine);
   InitDissolveOrder(machine.screen, game.random);
