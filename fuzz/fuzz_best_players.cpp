@@ -14,6 +14,7 @@
 
 #include "fuzz/fuzz_system_facts.h"
 #include "persist/best_players_file.h"
+#include "persist/fingerprint.h"
 #include "persist/sort_best_players.h"
 
 namespace {
@@ -22,14 +23,18 @@ using Loaded = kv::BestPlayersFileContent;
 
 // What LoadBestPlayers does with the file's bytes: the content or the defaults, sorted, and the
 // bytes it then saves.
+const std::string& Fingerprint() {
+  static const std::string fingerprint = kv::BuildFingerprint(kv::fuzz::FixedSystemFacts());
+  return fingerprint;
+}
+
 Loaded Load(std::span<const uint8_t> bytes, std::vector<uint8_t>& saved) {
-  const kv::SystemFacts& facts = kv::fuzz::FixedSystemFacts();
   Loaded loaded =
-      kv::ParseBestPlayersFile(bytes, facts).value_or(kv::DefaultBestPlayersFileContent());
+      kv::ParseBestPlayersFile(bytes, Fingerprint()).value_or(kv::DefaultBestPlayersFileContent());
   kv::SortBestPlayersTable(loaded.table);
   kv::Random random;
   saved = kv::EncodeBestPlayersFile(loaded.table, loaded.soundEnabled, loaded.chosenLevel, random,
-                                    facts);
+                                    Fingerprint());
   return loaded;
 }
 
@@ -58,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (slot.Name.size() > kv::kMaxNameLength) abort();
   // A save the game reads back as the defaults would lose the table.
   if (firstSave.size() != kv::kBestPlayersFileSize ||
-      !kv::ParseBestPlayersFile(firstSave, kv::fuzz::FixedSystemFacts()))
+      !kv::ParseBestPlayersFile(firstSave, Fingerprint()))
     abort();
   const Loaded second = Load(firstSave, secondSave);
   if (!Same(first, second, /*ignoreCase=*/true)) abort();

@@ -55,7 +55,8 @@ std::optional<SheetFile> ParseSheetFile(std::span<const uint8_t> bytes, std::str
 // the frame's columns or its run would leave the picture. A run may end past the frame's last
 // column: the row then ends in the middle of the skip, here as in the blitter.
 bool DecodeSpriteRows(Bitmap& picture, int frameWidth) {
-  const PixelPermutation permutation = MakePixelPermutation();
+  // The same for every sheet, and costlier to make than a small sheet is to decode.
+  static const PixelPermutation permutation = MakePixelPermutation();
   for (int y = 0; y < picture.Height(); ++y) {
     uint8_t* row = picture.Row(y);
     for (int column = 0; column < frameWidth; ++column) {

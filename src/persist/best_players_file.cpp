@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/bytes.h"
@@ -32,7 +33,7 @@ constexpr int kFillerChoices = 20;  // the filler draws from the permutation's f
 // is the buffer's first `size` bytes, so a shorter text leaves filler (or the letters of a
 // longer text written before it) behind it.
 void AppendRecord(std::vector<uint8_t>& out, std::array<uint8_t, 256>& buffer,
-                  const std::string& text, size_t size) {
+                  std::string_view text, size_t size) {
   buffer[0] = static_cast<uint8_t>(text.size());
   std::copy(text.begin(), text.end(), buffer.begin() + 1);
   out.insert(out.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size));
@@ -41,7 +42,7 @@ void AppendRecord(std::vector<uint8_t>& out, std::array<uint8_t, 256>& buffer,
 }  // namespace
 
 std::optional<BestPlayersFileContent> ParseBestPlayersFile(std::span<const uint8_t> bytes,
-                                                           const SystemFacts& facts) {
+                                                           std::string_view fingerprint) {
   if (bytes.size() < kBestPlayersFileSize) return std::nullopt;
   BestPlayersFileContent content;
   for (int slot = 1; slot <= kBestPlayerSlots; ++slot) {
@@ -60,8 +61,8 @@ std::optional<BestPlayersFileContent> ParseBestPlayersFile(std::span<const uint8
   // long, so such a record simply does not match.
   const uint8_t* record = bytes.data() + kFingerprintAt;
   if (record[0] > kFingerprintRecordSize - 1) return std::nullopt;
-  const std::string stored(reinterpret_cast<const char*>(record + 1), record[0]);
-  if (stored != BuildFingerprint(facts)) return std::nullopt;
+  const std::string_view stored(reinterpret_cast<const char*>(record + 1), record[0]);
+  if (stored != fingerprint) return std::nullopt;
   for (BestPlayerSlot& slot : content.table.slots) slot.Name = RevealName(slot.Name);
   return content;
 }
@@ -73,7 +74,7 @@ void LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenL
                      const SystemFacts& facts) {
   const auto bytes = ReadFileBytes(place.File(), kMaxBestPlayersFileBytes);
   std::optional<BestPlayersFileContent> content;
-  if (bytes) content = ParseBestPlayersFile(*bytes, facts);
+  if (bytes) content = ParseBestPlayersFile(*bytes, BuildFingerprint(facts));
   if (!content) content = DefaultBestPlayersFileContent();
   table = content->table;
   soundEnabled = content->soundEnabled;
@@ -83,7 +84,7 @@ void LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenL
 
 std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t soundEnabled,
                                            int32_t chosenLevel, Random& random,
-                                           const SystemFacts& facts) {
+                                           std::string_view fingerprint) {
   std::array<uint8_t, 256> buffer{};
   buffer[0] = 255;
   for (size_t i = 1; i < buffer.size(); ++i)
@@ -103,7 +104,7 @@ std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t sou
   bytes.push_back(soundEnabled);
   bytes.resize(bytes.size() + 4);
   WriteInt32LE(bytes.data() + kChosenLevelAt, chosenLevel);
-  AppendRecord(bytes, buffer, BuildFingerprint(facts), kFingerprintRecordSize);
+  AppendRecord(bytes, buffer, fingerprint, kFingerprintRecordSize);
   return bytes;
 }
 
@@ -111,7 +112,8 @@ FileWriteResult SaveBestPlayers(const BestPlayers& table, uint8_t soundEnabled, 
                                 const SavePlace& place, Random& random, const SystemFacts& facts) {
   // A failed save leaves the old file as it was; the table stays in memory for the next try.
   return ReplaceFileBytes(place.File(),
-                          EncodeBestPlayersFile(table, soundEnabled, chosenLevel, random, facts));
+                          EncodeBestPlayersFile(table, soundEnabled, chosenLevel, random,
+                                                BuildFingerprint(facts)));
 }
 
 }  // namespace kv

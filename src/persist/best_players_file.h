@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "base/random.h"
@@ -32,11 +33,11 @@ struct BestPlayersFileContent {
 };
 
 // The file's content (names as typed, unsorted), or nothing when the bytes are short, hold a
-// name longer than the game accepts, or carry a fingerprint other than the one of these facts
-// (the machine's and the save folder's, given by the caller so that the same bytes read the same
-// way anywhere). Bytes after the layout's 720 are ignored.
+// name longer than the game accepts, or carry another fingerprint than the one given: that of
+// the machine's and the save folder's facts (BuildFingerprint), given by the caller so that the
+// same bytes read the same way anywhere. Bytes after the layout's 720 are ignored.
 std::optional<BestPlayersFileContent> ParseBestPlayersFile(std::span<const uint8_t> bytes,
-                                                           const SystemFacts& facts);
+                                                           std::string_view fingerprint);
 
 // What a game starts with when there is no file it may read: the default table, sound off,
 // level 1.
@@ -48,10 +49,10 @@ BestPlayersFileContent DefaultBestPlayersFileContent();
 void LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenLevel,
                      const SavePlace& place, Random& random, const SystemFacts& facts);
 
-// The whole file's bytes, which ParseBestPlayersFile reads back with the same facts. Draws the 255 filler letters from the generator.
+// The whole file's bytes, bound to the fingerprint, which ParseBestPlayersFile reads back. Draws the 255 filler letters from the generator.
 std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t soundEnabled,
                                            int32_t chosenLevel, Random& random,
-                                           const SystemFacts& facts);
+                                           std::string_view fingerprint);
 
 // Writes the whole file at the place (see ReplaceFileBytes: never a partial file, two games in
 // turn). Draws the filler letters first, also when the file then cannot be written; a save that

@@ -145,13 +145,14 @@ TEST_F(BestPlayersFile, ReadsBackWhatWasSavedWithNamesInLowerCase) {
   EXPECT_EQ(level_, 7);
 }
 
-// The bytes alone decide, with the facts the caller gives: the table as stored (not sorted), and
+// The bytes alone decide, with the fingerprint of the facts the caller gives: the table as stored (not sorted), and
 // nothing for the facts of another folder or for bytes one short.
 TEST_F(BestPlayersFile, ParsesBytesForTheFactsGivenOnly) {
   BestPlayers table = DefaultBestPlayers();
   table.Slot(3) = {"Ann Bee", 1000000, 4};
-  const std::vector<uint8_t> bytes = EncodeBestPlayersFile(table, 1, 9, random_, facts_);
-  const std::optional<BestPlayersFileContent> read = ParseBestPlayersFile(bytes, facts_);
+  const std::string fingerprint = BuildFingerprint(facts_);
+  const std::vector<uint8_t> bytes = EncodeBestPlayersFile(table, 1, 9, random_, fingerprint);
+  const std::optional<BestPlayersFileContent> read = ParseBestPlayersFile(bytes, fingerprint);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->table.Slot(3).Name, "ann bee");
   EXPECT_EQ(read->table.Slot(3).Score, 1000000);
@@ -160,8 +161,9 @@ TEST_F(BestPlayersFile, ParsesBytesForTheFactsGivenOnly) {
   EXPECT_EQ(read->chosenLevel, 9);
   SystemFacts elsewhere = facts_;
   elsewhere.CurrentDirectory += "/moved";
-  EXPECT_FALSE(ParseBestPlayersFile(bytes, elsewhere));
-  EXPECT_FALSE(ParseBestPlayersFile(std::span(bytes).first(kBestPlayersFileSize - 1), facts_));
+  EXPECT_FALSE(ParseBestPlayersFile(bytes, BuildFingerprint(elsewhere)));
+  EXPECT_FALSE(
+      ParseBestPlayersFile(std::span(bytes).first(kBestPlayersFileSize - 1), fingerprint));
 }
 
 TEST_F(BestPlayersFile, ExtraBytesAreReadPastAndDroppedBySave) {
