@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "fuzz/fuzz_system_facts.h"
@@ -21,16 +22,17 @@ namespace {
 
 using Loaded = kv::BestPlayersFileContent;
 
-// What LoadBestPlayers does with the file's bytes: the content or the defaults, sorted, and the
-// bytes it then saves.
 const std::string& Fingerprint() {
   static const std::string fingerprint = kv::BuildFingerprint(kv::fuzz::FixedSystemFacts());
   return fingerprint;
 }
 
-Loaded Load(std::span<const uint8_t> bytes, std::vector<uint8_t>& saved) {
-  Loaded loaded =
-      kv::ParseBestPlayersFile(bytes, Fingerprint()).value_or(kv::DefaultBestPlayersFileContent());
+// What LoadBestPlayers does with the file's bytes: the content or the defaults (`read` says
+// which), sorted, and the bytes it then saves.
+Loaded Load(std::span<const uint8_t> bytes, std::vector<uint8_t>& saved, bool& read) {
+  std::optional<Loaded> parsed = kv::ParseBestPlayersFile(bytes, Fingerprint());
+  read = parsed.has_value();
+  Loaded loaded = read ? std::move(*parsed) : kv::DefaultBestPlayersFileContent();
   kv::SortBestPlayersTable(loaded.table);
   kv::Random random;
   saved = kv::EncodeBestPlayersFile(loaded.table, loaded.soundEnabled, loaded.chosenLevel, random,
@@ -58,16 +60,16 @@ bool Same(const Loaded& a, const Loaded& b, bool ignoreCase) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> firstSave, secondSave, thirdSave;
-  const Loaded first = Load({data, size}, firstSave);
+  bool read = false;
+  const Loaded first = Load({data, size}, firstSave, read);
   for (const kv::BestPlayerSlot& slot : first.table.slots)
     if (slot.Name.size() > kv::kMaxNameLength) abort();
   // A save the game reads back as the defaults would lose the table.
-  if (firstSave.size() != kv::kBestPlayersFileSize ||
-      !kv::ParseBestPlayersFile(firstSave, Fingerprint()))
-    abort();
-  const Loaded second = Load(firstSave, secondSave);
-  if (!Same(first, second, /*ignoreCase=*/true)) abort();
-  if (!Same(second, Load(secondSave, thirdSave), /*ignoreCase=*/false)) abort();
+  if (firstSave.size() != kv::kBestPlayersFileSize) abort();
+  const Loaded second = Load(firstSave, secondSave, read);
+  if (!read || !Same(first, second, /*ignoreCase=*/true)) abort();
+  const Loaded third = Load(secondSave, thirdSave, read);
+  if (!read || !Same(second, third, /*ignoreCase=*/false)) abort();
   // The generator starts from the same seed each time, so equal content saves equal bytes.
   if (secondSave != thirdSave) abort();
   return 0;
