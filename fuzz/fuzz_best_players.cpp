@@ -6,10 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
-
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 

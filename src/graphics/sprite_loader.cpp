@@ -24,8 +24,8 @@ std::string GeometryDamage(const SheetTrailer& t, const Bitmap& picture) {
   if (t.FrameWidth > picture.Width()) return "the frames are wider than the picture";
   if (int64_t{t.FrameCount} * t.FrameHeight != picture.Height())
     return "the frames' rows do not add up to the picture's height";
-  if (t.OffsetX < -kMaxSheetOffset || t.OffsetX > kMaxSheetOffset ||
-      t.OffsetY < -kMaxSheetOffset || t.OffsetY > kMaxSheetOffset)
+  if (t.OffsetX < -kMaxSheetOffset || t.OffsetX > kMaxSheetOffset || t.OffsetY < -kMaxSheetOffset ||
+      t.OffsetY > kMaxSheetOffset)
     return "the placement offset is out of range";
   return {};
 }

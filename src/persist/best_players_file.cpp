@@ -70,8 +70,7 @@ std::optional<BestPlayersFileContent> ParseBestPlayersFile(std::span<const uint8
 BestPlayersFileContent DefaultBestPlayersFileContent() { return {DefaultBestPlayers(), 0, 1}; }
 
 void LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenLevel,
-                     const SavePlace& place, Random& random,
-                     const SystemFacts& facts) {
+                     const SavePlace& place, Random& random, const SystemFacts& facts) {
   const auto bytes = ReadFileBytes(place.File(), kMaxBestPlayersFileBytes);
   std::optional<BestPlayersFileContent> content;
   if (bytes) content = ParseBestPlayersFile(*bytes, BuildFingerprint(facts));
@@ -111,9 +110,8 @@ std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t sou
 FileWriteResult SaveBestPlayers(const BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
                                 const SavePlace& place, Random& random, const SystemFacts& facts) {
   // A failed save leaves the old file as it was; the table stays in memory for the next try.
-  return ReplaceFileBytes(place.File(),
-                          EncodeBestPlayersFile(table, soundEnabled, chosenLevel, random,
-                                                BuildFingerprint(facts)));
+  return ReplaceFileBytes(place.File(), EncodeBestPlayersFile(table, soundEnabled, chosenLevel,
+                                                              random, BuildFingerprint(facts)));
 }
 
 }  // namespace kv

@@ -49,7 +49,8 @@ BestPlayersFileContent DefaultBestPlayersFileContent();
 void LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenLevel,
                      const SavePlace& place, Random& random, const SystemFacts& facts);
 
-// The whole file's bytes, bound to the fingerprint, which ParseBestPlayersFile reads back. Draws the 255 filler letters from the generator.
+// The whole file's bytes, bound to the fingerprint, which ParseBestPlayersFile reads back. Draws
+// the 255 filler letters from the generator.
 std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t soundEnabled,
                                            int32_t chosenLevel, Random& random,
                                            std::string_view fingerprint);

@@ -134,14 +134,14 @@ TEST_F(Catalogue, NamesEachSkippedFileAndWhy) {
   std::filesystem::create_directory(folder_.Path() / "data" / DiskName(19));
   AssetCatalogue assets;
   const std::vector<std::string> skipped = LoadAssets(assets, folder_.Path());
-  EXPECT_EQ(skipped, (std::vector<std::string>{
-                         "DATA/fm6.cnz: damaged: too short for a BMP picture",
-                         "DATA/Heart.cnz: cannot open: No such file or directory",
-                         "DATA/Clsm.cnz: larger than " + std::to_string(kMaxSheetFileBytes) +
-                             " bytes",
-                         "DATA/Key.cnz: not a regular file",
-                         "DATA/FNT6SCB.cnz: damaged: shorter than its trailer",
-                     }));
+  EXPECT_EQ(skipped,
+            (std::vector<std::string>{
+                "DATA/fm6.cnz: damaged: too short for a BMP picture",
+                "DATA/Heart.cnz: cannot open: No such file or directory",
+                "DATA/Clsm.cnz: larger than " + std::to_string(kMaxSheetFileBytes) + " bytes",
+                "DATA/Key.cnz: not a regular file",
+                "DATA/FNT6SCB.cnz: damaged: shorter than its trailer",
+            }));
 }
 
 TEST_F(Catalogue, AMissingFileLeavesOnlyItsRecordUnloaded) {

@@ -145,8 +145,8 @@ TEST_F(BestPlayersFile, ReadsBackWhatWasSavedWithNamesInLowerCase) {
   EXPECT_EQ(level_, 7);
 }
 
-// The bytes alone decide, with the fingerprint of the facts the caller gives: the table as stored (not sorted), and
-// nothing for the facts of another folder or for bytes one short.
+// The bytes alone decide, with the fingerprint of the facts the caller gives: the table as stored
+// (not sorted), and nothing for the facts of another folder or for bytes one short.
 TEST_F(BestPlayersFile, ParsesBytesForTheFactsGivenOnly) {
   BestPlayers table = DefaultBestPlayers();
   table.Slot(3) = {"Ann Bee", 1000000, 4};
@@ -162,8 +162,7 @@ TEST_F(BestPlayersFile, ParsesBytesForTheFactsGivenOnly) {
   SystemFacts elsewhere = facts_;
   elsewhere.CurrentDirectory += "/moved";
   EXPECT_FALSE(ParseBestPlayersFile(bytes, BuildFingerprint(elsewhere)));
-  EXPECT_FALSE(
-      ParseBestPlayersFile(std::span(bytes).first(kBestPlayersFileSize - 1), fingerprint));
+  EXPECT_FALSE(ParseBestPlayersFile(std::span(bytes).first(kBestPlayersFileSize - 1), fingerprint));
 }
 
 TEST_F(BestPlayersFile, ExtraBytesAreReadPastAndDroppedBySave) {

@@ -88,7 +88,10 @@ std::vector<LoadCase> LoadCases() {
   return {
       {"Missing", nullptr, SoundFile(), {}, "cannot open: No such file or directory"},
       {"ZeroLength", "data/one.sf", SoundFile(), {}, "damaged: holds only 0 of the 33 sounds"},
-      {"ShorterThanALength", "data/one.sf", SoundFile().Bytes({1, 0}), {},
+      {"ShorterThanALength",
+       "data/one.sf",
+       SoundFile().Bytes({1, 0}),
+       {},
        "damaged: the length of sound 0 is cut short"},
       {"Full", "data/one.sf", SoundFile().Sounds(0, 32), Range(0, 32), ""},
       {"NameMatchedWhateverItsCase", "Data/ONE.SF", SoundFile().Sounds(0, 32), Range(0, 32), ""},
