@@ -88,14 +88,7 @@ void CompleteLevel(PlayState& game) {
     game.GameState = kStateMenu;
     return;
   }
-  StartLevel(game);
-  Player& player = game.player;
-  player.ToCol = player.FromCol;
-  player.ToRow = player.FromRow;
-  player.Step = 0;
-  player.Frame = 1;
-  player.Motion = kAppearing;
-  player.LastDirection = kNoDirection;
+  StartLevelBehindIntro(game);
 }
 
 void TimeOut(PlayState& game) {

@@ -58,6 +58,11 @@ void StartLevel(PlayState& game) {
   player.Motion = kAppearing;
 }
 
+void StartLevelBehindIntro(PlayState& game) {
+  StartLevel(game);
+  game.player.Step = 0;
+}
+
 void SaveOutgoingLevel(PlayState& game) {
   game.GameState = kStateLevelIntro;
   game.IntroOffset = 0;

@@ -11,6 +11,9 @@ void LoadLevel(PlayState& game);
 // Prepares the current level for play: checkpoint, load, homework's missing bubbles, the
 // level's plain-floor tile, and the player appearing on the start cell.
 void StartLevel(PlayState& game);
+// StartLevel for a level the intro brings in after SaveOutgoingLevel: the player's appearance
+// starts from its step 0.
+void StartLevelBehindIntro(PlayState& game);
 // Enters the level intro and keeps the maze being left for it to slide away.
 void SaveOutgoingLevel(PlayState& game);
 

@@ -8,6 +8,7 @@
 #include "game/level_grid.h"
 #include "game/player.h"
 #include "game/star.h"
+#include "game/tile_placement.h"
 #include "persist/best_players.h"
 
 namespace kv {
@@ -47,7 +48,7 @@ struct PlayState {
   Player player;
   std::array<Star, kStarCount> stars;
   // brk09.cnz frame for each floor code; the plain floor's entry follows the level's style.
-  std::array<int32_t, 12> TileFrames = {0, 1, 10, 11, 15, 19, 18, 20, 16, 7, 8, 21};
+  std::array<int32_t, 12> TileFrames = kFloorTileFrames;
   int32_t IntroOffset = 0;
 
   // Front-end.

@@ -4,12 +4,11 @@
 #include "game/machinery.h"
 #include "game/play_sounds.h"
 #include "game/play_state.h"
+#include "game/tile_placement.h"
 
 namespace kv {
 
 namespace {
-
-constexpr int kBubbleTileFrame = 22;
 
 // Restarts a star that has left the screen on the left or the top edge.
 void RestartStar(Star& star, Random& random) {
@@ -24,46 +23,62 @@ void RestartStar(Star& star, Random& random) {
   }
 }
 
-void DrawItem(PlayState& game, Machinery& machine, int column, int row, int offset, int32_t item) {
-  AssetCatalogue& assets = machine.assets;
-  Bitmap& target = *machine.screen.DrawTarget;
-  const int hx = assets.heart.OffsetX;
-  const int hy = assets.heart.OffsetY;
-  const int x = 32 * (column + row);
-  const int y = 16 * (row - column) + offset;
+// The frame of each item kind the cell shows now.
+int ItemFrame(PlayState& game, int column, int row, int32_t item) {
   // Neighbouring items of one kind animate out of step.
   const int phase = 10 * column + row + game.FrameTicks;
   switch (item) {
     case kHeart:
-      DrawSprite(assets.heart, phase % 6 + 1, target, hx + x - 352, hy + y + 16);
-      break;
+      return phase % 6 + 1;
     case kKey:
-      DrawSprite(assets.key, phase % 10 + 1, target, hx + x - 361, hy + y + 19);
-      break;
+      return phase % 10 + 1;
     case kClock:
-      DrawSprite(assets.clsm, phase % 12 + 1, target, assets.clsm.OffsetX + x - 352,
-                 assets.clsm.OffsetY + y + 15);
-      break;
+      return phase % 12 + 1;
     case kBubble: {
-      DrawSprite(assets.sh, 2, target, hx + x - 410, hy + y - 17);
       // The captive bubble's picture follows how many have been rescued already.
-      int frame = 1 + 2 * game.progress.Bubbles;
-      if (game.random.Next(100) == 0) frame += 1;
-      DrawSprite(assets.cbxxx, frame, target, hx + x - 371, hy + y - 35);
-      break;
+      const int frame = 1 + 2 * game.progress.Bubbles;
+      return game.random.Next(100) == 0 ? frame + 1 : frame;
     }
     case kTreasureA:
-      DrawSprite(assets.treas10, phase % 16 + 1, target, hx + x - 353, hy + y + 18);
-      break;
     case kTreasureB:
-      DrawSprite(assets.treas11r, phase % 16 + 1, target, hx + x - 353, hy + y + 13);
-      break;
+      return phase % 16 + 1;
     default:  // nothing, or the start marker, which is never seen
-      break;
+      return 0;
   }
 }
 
 }  // namespace
+
+void DrawItemFrame(const AssetCatalogue& assets, Bitmap& target, int32_t item, int frame,
+                   int column, int row, int offset) {
+  // Each item's sheet and place; every item but the clock is placed by Heart.cnz's offsets.
+  struct ItemLook {
+    int32_t item;
+    SpriteSheet AssetCatalogue::*sheet;
+    ItemPlace place;
+    SpriteSheet AssetCatalogue::*placedBy;
+  };
+  static constexpr ItemLook kLooks[] = {
+      {kHeart, &AssetCatalogue::heart, kHeartPlace, &AssetCatalogue::heart},
+      {kKey, &AssetCatalogue::key, kKeyPlace, &AssetCatalogue::heart},
+      {kClock, &AssetCatalogue::clsm, kClockPlace, &AssetCatalogue::clsm},
+      {kTreasureA, &AssetCatalogue::treas10, kTreasureAPlace, &AssetCatalogue::heart},
+      {kTreasureB, &AssetCatalogue::treas11r, kTreasureBPlace, &AssetCatalogue::heart},
+  };
+  const auto draw = [&](const SpriteSheet& sheet, int shown, ItemPlace place,
+                        const SpriteSheet& placedBy) {
+    const ScreenSpot corner =
+        ItemCorner(place, placedBy.OffsetX, placedBy.OffsetY + offset, column, row);
+    DrawSprite(sheet, shown, target, corner.x, corner.y);
+  };
+  if (item == kBubble) {
+    draw(assets.sh, 2, kBubbleShadowPlace, assets.heart);
+    draw(assets.cbxxx, frame, kBubblePlace, assets.heart);
+    return;
+  }
+  for (const ItemLook& look : kLooks)
+    if (look.item == item) draw(assets.*look.sheet, frame, look.place, assets.*look.placedBy);
+}
 
 void DrawPlayfield(PlayState& game, Machinery& machine) {
   const SpriteSheet& backdrop = machine.assets.field9;
@@ -112,11 +127,12 @@ void DrawGrid(PlayState& game, Machinery& machine, int offset, const Layer& floo
         }
         int dy = 0;
         if (offset == 0 && code == kCrumblingFloor && game.random.Next(20) == 0) dy = 1;
-        if (code == kKeyBridge) dy = -2;
-        DrawSprite(machine.assets.brk09, frame, target, 32 * (column + row) - 64,
-                   16 * (row - column) + 202 + offset + dy);
+        if (code == kKeyBridge) dy = -kKeyBridgeLift;
+        const ScreenSpot corner = TileCorner(column, row);
+        DrawSprite(machine.assets.brk09, frame, target, corner.x, corner.y + offset + dy);
       }
-      DrawItem(game, machine, column, row, offset, item);
+      DrawItemFrame(machine.assets, target, item, ItemFrame(game, column, row, item), column, row,
+                    offset);
     }
   }
 }
@@ -124,8 +140,10 @@ void DrawGrid(PlayState& game, Machinery& machine, int offset, const Layer& floo
 void PlacePlayerSprite(PlayState& game, Machinery& machine) {
   Player& player = game.player;
   const SpriteSheet& figure = machine.assets.cbw;
-  player.ScreenX = 32 * (player.FromCol + player.FromRow) - figure.OffsetX - 109;
-  player.ScreenY = 16 * (player.FromRow - player.FromCol) - figure.OffsetY + 134;
+  const ScreenSpot anchor =
+      FigureAnchor(player.FromCol, player.FromRow, figure.OffsetX, figure.OffsetY);
+  player.ScreenX = anchor.x;
+  player.ScreenY = anchor.y;
 }
 
 void DrawPlayer(PlayState& game, Machinery& machine, int frame, int x, int y) {
@@ -156,8 +174,10 @@ void DrawPlayer(PlayState& game, Machinery& machine, int frame, int x, int y) {
     else
       PlayIfIdle(machine.sound, game.SoundEnabled, kSoundRotate);
   }
-  const AssetCatalogue& assets = machine.assets;
-  Bitmap& target = *machine.screen.DrawTarget;
+  DrawFigure(machine.assets, *machine.screen.DrawTarget, frame, x, y);
+}
+
+void DrawFigure(const AssetCatalogue& assets, Bitmap& target, int frame, int x, int y) {
   DrawSprite(assets.sh, frame, target, x + assets.sh.OffsetX - 1, y + assets.sh.OffsetY);
   DrawSprite(assets.cbw, frame, target, x + assets.cbw.OffsetX - 1, y + assets.cbw.OffsetY);
 }

@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 
 namespace kv {
 
+struct AssetCatalogue;
+class Bitmap;
 struct Machinery;
 struct PlayState;
 class Layer;
@@ -14,10 +17,16 @@ void MoveStar(PlayState& game, Machinery& machine, int index);
 // offset pixels. Sets the player's Sink while a jump pad under the player is pressed.
 void DrawGrid(PlayState& game, Machinery& machine, int offset, const Layer& floor,
               const Layer& items);
+// Draws frame `frame` of an item (for a captive bubble, with its shadow) where it stands on
+// cell (column, row) of a maze shifted down by offset pixels.
+void DrawItemFrame(const AssetCatalogue& assets, Bitmap& target, int32_t item, int frame,
+                   int column, int row, int offset);
 // The figure's screen anchor for the cell the player stands on.
 void PlacePlayerSprite(PlayState& game, Machinery& machine);
 // Draws the figure's shadow and the figure, lifted while jumping; plays the jump and
 // footstep sounds.
 void DrawPlayer(PlayState& game, Machinery& machine, int frame, int x, int y);
+// Draws frame `frame` of the figure's shadow and of the figure at the anchor (x, y).
+void DrawFigure(const AssetCatalogue& assets, Bitmap& target, int frame, int x, int y);
 
 }  // namespace kv

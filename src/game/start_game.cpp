@@ -33,14 +33,7 @@ void StartGameAt(PlayState& game, Machinery& machine, int32_t firstLevel, bool h
   progress.Lives = 5;
   SaveOutgoingLevel(game);
   progress.Level += 1;
-  StartLevel(game);
-  Player& player = game.player;
-  player.ToCol = player.FromCol;
-  player.ToRow = player.FromRow;
-  player.Step = 0;
-  player.Frame = 1;
-  player.Motion = kAppearing;
-  player.LastDirection = 0;
+  StartLevelBehindIntro(game);
   {
     ComposeOffScreen offScreen(machine.screen);
     Bitmap& target = *machine.screen.DrawTarget;

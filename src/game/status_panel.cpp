@@ -15,15 +15,16 @@ namespace {
 
 void DrawClock(PlayState& game, Machinery& machine, int32_t shownTime, Bitmap& target) {
   AssetCatalogue& assets = machine.assets;
-  const int32_t width = TicksLeft(game) * 57 / TicksAllowed(game);
+  const int32_t width = TicksLeft(game) * kClockBarFullWidth / TicksAllowed(game);
   const DecimalText time(shownTime);
   // The bar shrinks from the left; below 10 pixels it blinks red, and at 0 one column stays.
   if (width >= 10) {
-    FillBox(target, 154 - width, 326, width, 15, 51);
-    DrawTextCentred(assets.fnt6SGB, 71, 327, time.View(), target);
+    FillBox(target, kClockBarRight - width, kClockBarTop, width, kClockBarHeight, 51);
+    DrawTextCentred(assets.fnt6SGB, kTimeTextCentre.x, kTimeTextCentre.y, time.View(), target);
   } else {
-    FillBox(target, 154 - width, 326, width, 15, game.PanelTicks % 2 == 0 ? 4 : 1);
-    DrawTextCentred(assets.fnt6SRB, 71, 327, time.View(), target);
+    FillBox(target, kClockBarRight - width, kClockBarTop, width, kClockBarHeight,
+            game.PanelTicks % 2 == 0 ? 4 : 1);
+    DrawTextCentred(assets.fnt6SRB, kTimeTextCentre.x, kTimeTextCentre.y, time.View(), target);
   }
 }
 
@@ -37,17 +38,19 @@ void DrawStatusPanel(PlayState& game, Machinery& machine) {
 
   if (progress.Homework) {
     progress.Score = 0;
-    DrawText(assets.fnt6SWBB, 15, 15, "homework", target);
+    DrawText(assets.fnt6SWBB, kScoreCorner.x, kScoreCorner.y, "homework", target);
   } else {
     assets.fnt6MWB.Glyphs.DrawMode = kDrawNormal;
-    DrawText(assets.fnt6MWB, 15, 15, DecimalText(progress.Score).View(), target);
+    DrawText(assets.fnt6MWB, kScoreCorner.x, kScoreCorner.y, DecimalText(progress.Score).View(),
+             target);
   }
 
   {
     // The level number blinks while the intro announces it.
     const bool dim = game.GameState == kStateLevelIntro && (game.PanelTicks / 3) % 2 == 0;
     ScopedDrawMode mode(assets.fnt6SYB.Glyphs, dim ? kDrawDithered : kDrawNormal);
-    DrawTextCentred(assets.fnt6SYB, 71, 293, DecimalText(progress.Level).View(), target);
+    DrawTextCentred(assets.fnt6SYB, kLevelTextCentre.x, kLevelTextCentre.y,
+                    DecimalText(progress.Level).View(), target);
   }
 
   int32_t shownTime = ClockUnitsLeft(game);
@@ -62,14 +65,14 @@ void DrawStatusPanel(PlayState& game, Machinery& machine) {
   const bool solidHearts = game.player.Motion == kFalling && game.PanelTicks % 2 == 0;
   for (int i = 0; i < progress.Lives; ++i) {
     ScopedDrawMode mode(assets.heart, solidHearts ? kDrawNormal : kDrawDithered);
-    DrawSprite(assets.heart, 7, target, 203 - 16 * i, 361);
+    const ScreenSpot corner = LivesHeartCorner(i);
+    DrawSprite(assets.heart, kLivesHeartFrame, target, corner.x, corner.y);
   }
 
   DrawSprite(assets.fm6, 1, target, assets.fm6.OffsetX, assets.fm6.OffsetY);
   for (int i = 0; i < progress.Bubbles && i < 9; ++i) {
-    const int x = i <= 6 ? 590 - 30 * i : 590 - 30 * (i - 7);
-    const int y = i <= 6 ? 325 : 260;
-    DrawSprite(assets.cbxxxs, i + 1, target, x, y);
+    const ScreenSpot corner = RescuedBubbleCorner(i);
+    DrawSprite(assets.cbxxxs, i + 1, target, corner.x, corner.y);
   }
   if (progress.Bubbles == 0)
     DrawSprite(assets.fldKbrd2, 1, target, assets.fldKbrd2.OffsetX, assets.fldKbrd2.OffsetY);

@@ -39,12 +39,15 @@ struct AssetCatalogue {
   BitmapFont fnt6SCB;
 };
 
-// Loads the whole catalogue from gameFolder/DATA in the catalogue's order, each with its
-// DrawMode. A file that is missing or damaged leaves only its own record unloaded; the result
+// Loads the whole catalogue from gameFolder/DATA in the order of the DATA manifest, each with
+// its DrawMode. A file that is missing or damaged leaves only its own record unloaded; the result
 // names each such file and why it was skipped, one line each
 // ("DATA/Key.cnz: cannot open: No such file or directory", "DATA/fm6.cnz: damaged: ...").
 std::vector<std::string> LoadAssets(AssetCatalogue& assets,
                                     const std::filesystem::path& gameFolder);
 void ReleaseAssets(AssetCatalogue& assets);
+// Gives every sheet of a catalogue made in memory, as its files store it, the mode and the
+// placement that loading gives it, so that it draws as the game draws it.
+void SetUpSheetsAsDrawn(AssetCatalogue& assets);
 
 }  // namespace kv

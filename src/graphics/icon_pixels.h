@@ -6,9 +6,6 @@
 
 namespace kv {
 
-// The icon's file in DATA: an 8-bit picture of 64 x 64 in the game's palette.
-inline constexpr const char* kIconFileName = "Icon.bmp";
-
 // The window's icon: a picture of palette indices where colour 0, transparent in every sprite,
 // is transparent here too. Returns 0xAARRGGBB pixels, rows top to bottom.
 std::vector<uint32_t> IconPixels(const Bitmap& picture);

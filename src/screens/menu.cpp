@@ -28,12 +28,12 @@ struct MenuEntry {
 };
 
 constexpr std::array<MenuEntry, 6> kMenuItems = {{
-    {"Start", 320, 95, 1},
-    {"Crack Level", 320, 135, 1},
-    {"Story", 320, 175, 2},
-    {"Winners", 320, 215, 2},
-    {"Sound", 320, 255, 4},  // shown as "Sound on" or "Sound off"
-    {"Exit", 320, 295, 3},
+    {"Start", 320, kMenuItemY[0], 1},
+    {"Crack Level", 320, kMenuItemY[1], 1},
+    {"Story", 320, kMenuItemY[2], 2},
+    {"Winners", 320, kMenuItemY[3], 2},
+    {"Sound", 320, kMenuItemY[4], 4},  // shown as "Sound on" or "Sound off"
+    {"Exit", 320, kMenuItemY[5], 3},
 }};
 
 const MenuEntry& Entry(int item) { return kMenuItems[item - 1]; }
@@ -69,9 +69,10 @@ void DrawCornerFigure(PlayState& game, Machinery& machine, Bitmap& target) {
   SpriteSheet& figure = machine.assets.cbw;
   {
     ScopedDrawMode shadow(figure, kDrawShadow);
-    DrawSprite(figure, 1, target, -28, 303);
+    DrawSprite(figure, 1, target, kMenuFigureShadowCorner.x, kMenuFigureShadowCorner.y);
   }
-  DrawSprite(figure, game.random.Next(100) == 0 ? 2 : 1, target, -34, 300);
+  DrawSprite(figure, game.random.Next(100) == 0 ? 2 : 1, target, kMenuFigureCorner.x,
+             kMenuFigureCorner.y);
 }
 
 void DrawMenuBackground(PlayState& game, Machinery& machine, Bitmap& target) {
@@ -91,8 +92,10 @@ void DrawHighlightedItem(PlayState& game, Machinery& machine, int item, Bitmap& 
   }
   DrawTextCentred(font, entry.x, entry.y - 5, ItemText(game, item), target);
   SpriteSheet& decoration = machine.assets.cbxxx;
-  const int x = machine.assets.heart.OffsetX - 380 + font.LastX;
-  const int y = machine.assets.heart.OffsetY + entry.y - 234;
+  const ScreenSpot corner = MenuDecorationCorner(machine.assets.heart.OffsetX,
+                                                 machine.assets.heart.OffsetY, font.LastX, entry.y);
+  const int x = corner.x;
+  const int y = corner.y;
   auto frame = [&] { return game.random.Next(100) == 0 ? 2 * item + 2 : 2 * item + 1; };
   {
     ScopedDrawMode shadow(decoration, kDrawShadow);
@@ -145,12 +148,12 @@ void DrawCrackLevel(PlayState& game, Machinery& machine, Bitmap& target) {
   }
   game.progress.Homework = true;
 
-  // One pixel in three each way, unfiltered: 214 x 134 from (400, 175).
+  // One pixel in three each way, unfiltered: 214 x 134.
   const Bitmap& full = machine.screen.EffectBuffer;
   Bitmap& screen = machine.screen.ScreenBuffer;
   for (int sy = 0; sy < kScreenHeight; sy += 3) {
     const uint8_t* from = full.Row(sy);
-    uint8_t* to = screen.Row(175 + sy / 3) + 400;
+    uint8_t* to = screen.Row(kMenuPreviewCorner.y + sy / 3) + kMenuPreviewCorner.x;
     for (int sx = 0; sx < kScreenWidth; sx += 3) to[sx / 3] = from[sx];
   }
 }

@@ -4,6 +4,7 @@
 #include "game/machinery.h"
 #include "game/play_sounds.h"
 #include "game/play_state.h"
+#include "graphics/data_manifest.h"
 #include "graphics/dissolve.h"
 #include "screens/best_players_store.h"
 
@@ -12,7 +13,8 @@ namespace kv {
 std::vector<std::string> InitialiseModules(PlayState& game, Machinery& machine) {
   std::vector<std::string> skipped;
   const std::string soundDamage = LoadSoundBank(machine.sound, machine.GameFolder);
-  if (!soundDamage.empty()) skipped.push_back("DATA/one.sf: " + soundDamage);
+  if (!soundDamage.empty())
+    skipped.push_back("DATA/" + std::string(kSoundBankFile) + ": " + soundDamage);
   const std::vector<std::string> pictures = LoadAssets(machine.assets, machine.GameFolder);
   skipped.insert(skipped.end(), pictures.begin(), pictures.end());
   // Also brings back the sound switch and the chosen start level.

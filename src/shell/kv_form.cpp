@@ -1,6 +1,7 @@
 #include "shell/kv_form.h"
 
 #include "base/data_path.h"
+#include "graphics/data_manifest.h"
 #include "platform/host.h"
 #include "screens/best_players_store.h"
 #include "shell/init_game.h"
@@ -17,8 +18,9 @@ namespace {
 void LoadWindowPicture(const std::filesystem::path& folder, const std::string& name, Bitmap& into,
                        std::vector<std::string>& skipped) {
   SpriteSheet picture;
-  const std::string why = LoadBackdrop(picture, ResolveGamePath(folder, name));
-  if (!picture.Loaded) skipped.push_back(name + ": " + why);
+  const std::string file = std::string("DATA/") + name;
+  const std::string why = LoadBackdrop(picture, ResolveGamePath(folder, file));
+  if (!picture.Loaded) skipped.push_back(file + ": " + why);
   DrawSprite(picture, 1, into, picture.OffsetX, picture.OffsetY);
 }
 
@@ -50,9 +52,9 @@ void TKVForm::StartProgram() {
 void TKVForm::FormCreate() {
   Running = false;
   game_.random.Seed(host_.ClockSeed());
-  LoadWindowPicture(machine_.GameFolder, "DATA/Title.bg", machine_.screen.ScreenBuffer,
+  LoadWindowPicture(machine_.GameFolder, kTitlePictureFile, machine_.screen.ScreenBuffer,
                     skippedFiles_);
-  LoadWindowPicture(machine_.GameFolder, "DATA/Start.bg", machine_.screen.EffectBuffer,
+  LoadWindowPicture(machine_.GameFolder, kStartPageFile, machine_.screen.EffectBuffer,
                     skippedFiles_);
   game_.keys.ClearKeys();
   machine_.screen.DrawTarget = &machine_.screen.ScreenBuffer;

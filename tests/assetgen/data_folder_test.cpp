@@ -17,6 +17,7 @@
 #include "assetgen/built_data.h"
 #include "base/bytes.h"
 #include "base/data_path.h"
+#include "graphics/data_manifest.h"
 #include "platform/wave_info.h"
 #include "sound/sound_bank.h"
 #include "tools/assetgen/asset_set.h"
@@ -107,7 +108,7 @@ TEST(BuiltData, EverySoundTheGamePlaysIsAWaveAndTheRestAreEmpty) {
 }
 
 TEST(BuiltData, TheBankHoldsExactlyThirtyThreeRecords) {
-  std::ifstream in(BuiltGameFolder() / "DATA" / "one.sf", std::ios::binary);
+  std::ifstream in(BuiltGameFolder() / "DATA" / kSoundBankFile, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
   std::size_t at = 0;
   int records = 0;
@@ -131,14 +132,16 @@ TEST(BuiltData, ASecondRunWritesTheSameBytes) {
   const std::filesystem::path again =
       std::filesystem::temp_directory_path() / ("kv_assetgen_again_" + std::to_string(::getpid()));
   ASSERT_TRUE(art::WriteDataFolder(again, *set));
-  int compared = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(again)) {
-    const auto built = BuiltGameFolder() / "DATA" / entry.path().filename();
-    EXPECT_EQ(FileBytes(entry.path()), FileBytes(built)) << entry.path().filename();
-    ++compared;
+  // Every file of the manifest, and nothing else.
+  const auto written = std::distance(std::filesystem::directory_iterator(again),
+                                     std::filesystem::directory_iterator());
+  EXPECT_EQ(written, static_cast<std::ptrdiff_t>(std::size(kDataManifest)));
+  for (const DataFile& file : kDataManifest) {
+    const std::vector<uint8_t> bytes = FileBytes(again / file.Name);
+    EXPECT_FALSE(bytes.empty()) << file.Name;
+    EXPECT_EQ(bytes, FileBytes(BuiltGameFolder() / "DATA" / file.Name)) << file.Name;
   }
   std::filesystem::remove_all(again);
-  EXPECT_EQ(compared, 31);  // the catalogue's 27, the two window pictures, one.sf, the icon
 }
 
 }  // namespace

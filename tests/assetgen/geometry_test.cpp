@@ -10,6 +10,11 @@
 #include <string>
 
 #include "assetgen/built_data.h"
+#include "game/cell_codes.h"
+#include "game/playfield.h"
+#include "game/status_panel.h"
+#include "game/tile_placement.h"
+#include "screens/menu.h"
 #include "tools/assetgen/art_geometry.h"
 #include "tools/assetgen/colours.h"
 
@@ -38,19 +43,22 @@ Spot Feet(const Bitmap& drawn) {
 
 struct ItemCase {
   const char* name;
-  SpriteSheet AssetCatalogue::*sheet;
+  int32_t item;
   int frames;
-  int dx, dy;       // the game's placement: offset + X + dx, offset + Y + dy
-  bool ownOffsets;  // placed by its own offsets rather than Heart.cnz's
 };
 
 constexpr ItemCase kItems[] = {
-    {"heart", &AssetCatalogue::heart, 6, -352, 16, false},
-    {"key", &AssetCatalogue::key, 10, -361, 19, false},
-    {"clock", &AssetCatalogue::clsm, 12, -352, 15, true},
-    {"treasureA", &AssetCatalogue::treas10, 16, -353, 18, false},
-    {"treasureB", &AssetCatalogue::treas11r, 16, -353, 13, false},
+    {"heart", kHeart, 6},          {"key", kKey, 10},
+    {"clock", kClock, 12},         {"treasureA", kTreasureA, 16},
+    {"treasureB", kTreasureB, 16},
 };
+
+// An item's frame drawn by the game's playfield on an empty screen.
+Bitmap DrawnItem(int32_t item, int frame, Spot cell) {
+  Bitmap screen(kScreenWidth, kScreenHeight);
+  DrawItemFrame(BuiltAssets(), screen, item, frame, cell.x, cell.y, 0);
+  return screen;
+}
 
 void PrintTo(const ItemCase& item, std::ostream* out) { *out << item.name; }
 
@@ -58,14 +66,9 @@ class ItemOnTile : public ::testing::TestWithParam<ItemCase> {};
 
 TEST_P(ItemOnTile, StandsOnTheMiddleOfItsTileInEveryFrame) {
   const ItemCase& item = GetParam();
-  const AssetCatalogue& assets = BuiltAssets();
-  const SpriteSheet& sheet = assets.*item.sheet;
-  const SpriteSheet& placing = item.ownOffsets ? sheet : assets.heart;
   for (const Spot& cell : kCells)
     for (int frame = 1; frame <= item.frames; ++frame) {
-      const int X = 32 * (cell.x + cell.y), Y = 16 * (cell.y - cell.x);
-      const Box drawn = DrawnBox(DrawnOnScreen(sheet, frame, placing.OffsetX + X + item.dx,
-                                               placing.OffsetY + Y + item.dy));
+      const Box drawn = DrawnBox(DrawnItem(item.item, frame, cell));
       const Spot centre = art::TileCentre(cell.x, cell.y);
       const Spot foot = Foot(drawn);
       EXPECT_NEAR(foot.x, centre.x, 2) << item.name << " frame " << frame;
@@ -83,13 +86,14 @@ TEST(ItemOnTile, TheCaptiveBubbleFloatsOverTheMiddleWithItsShadowBelow) {
   const AssetCatalogue& a = BuiltAssets();
   const int hx = a.heart.OffsetX, hy = a.heart.OffsetY;
   for (const Spot& cell : kCells) {
-    const int X = 32 * (cell.x + cell.y), Y = 16 * (cell.y - cell.x);
     const Spot centre = art::TileCentre(cell.x, cell.y);
-    const Box shadow = DrawnBox(DrawnOnScreen(a.sh, 2, hx + X - 410, hy + Y - 17));
+    const Spot shadowAt = ItemCorner(kBubbleShadowPlace, hx, hy, cell.x, cell.y);
+    const Box shadow = DrawnBox(DrawnOnScreen(a.sh, 2, shadowAt.x, shadowAt.y));
     EXPECT_NEAR(shadow.x + shadow.width / 2.0, centre.x, 1);
     EXPECT_NEAR(shadow.y + shadow.height / 2.0, centre.y, 1);
     for (int frame = 1; frame <= 20; ++frame) {
-      const Box bubble = DrawnBox(DrawnOnScreen(a.cbxxx, frame, hx + X - 371, hy + Y - 35));
+      const Spot at = ItemCorner(kBubblePlace, hx, hy, cell.x, cell.y);
+      const Box bubble = DrawnBox(DrawnOnScreen(a.cbxxx, frame, at.x, at.y));
       EXPECT_NEAR(bubble.x + bubble.width / 2.0, centre.x, 1.5) << "frame " << frame;
       EXPECT_LT(bubble.y + bubble.height / 2.0, centre.y - 8) << "frame " << frame;
       EXPECT_LE(bubble.Bottom(), centre.y + 4) << "frame " << frame;
@@ -101,9 +105,8 @@ TEST(ItemOnTile, TheCaptiveBubbleFloatsOverTheMiddleWithItsShadowBelow) {
 // shadow) for a player on (column, row), lifted by `lift`.
 Bitmap DrawnPlayer(const SpriteSheet& sheet, const SpriteSheet& figure, int frame, Spot cell,
                    int lift = 0) {
-  const int x = 32 * (cell.x + cell.y) - figure.OffsetX - 109;
-  const int y = 16 * (cell.y - cell.x) - figure.OffsetY + 134 - lift;
-  return DrawnOnScreen(sheet, frame, x + sheet.OffsetX - 1, y + sheet.OffsetY);
+  const Spot anchor = FigureAnchor(cell.x, cell.y, figure.OffsetX, figure.OffsetY);
+  return DrawnOnScreen(sheet, frame, anchor.x + sheet.OffsetX - 1, anchor.y - lift + sheet.OffsetY);
 }
 
 Spot Middle(const Box& box) { return {box.x + box.width / 2, box.y + box.height / 2}; }
@@ -190,16 +193,16 @@ TEST(Raft, AfterEightTicksTheRideLinesUpWithTheNextTile) {
                                : m.direction == 4 ? 1
                                                   : 0)};
     for (int step = 1; step <= 8; ++step) {
-      const int x = 32 * (from.x + from.y) - a.cbw.OffsetX - 109 + 4 * step * (m.dx > 0 ? 1 : -1);
-      const int y =
-          16 * (from.y - from.x) - a.cbw.OffsetY + 134 - 4 + 2 * step * (m.dy > 0 ? 1 : -1);
+      const Spot anchor = FigureAnchor(from.x, from.y, a.cbw.OffsetX, a.cbw.OffsetY);
+      const int x = anchor.x + 4 * step * (m.dx > 0 ? 1 : -1);
+      const int y = anchor.y - 4 + 2 * step * (m.dy > 0 ? 1 : -1);
       const Spot raft = {x + a.brk09.OffsetX, y + a.brk09.OffsetY};
-      const Spot start = art::TileCorner(from.x, from.y);
+      const Spot start = TileCorner(from.x, from.y);
       EXPECT_EQ(raft.x, start.x + 4 * step * (m.dx > 0 ? 1 : -1)) << m.direction;
       EXPECT_EQ(raft.y, start.y + 2 * step * (m.dy > 0 ? 1 : -1)) << m.direction;
       if (step == 8) {
-        EXPECT_EQ(raft.x, art::TileCorner(to.x, to.y).x);
-        EXPECT_EQ(raft.y, art::TileCorner(to.x, to.y).y);
+        EXPECT_EQ(raft.x, TileCorner(to.x, to.y).x);
+        EXPECT_EQ(raft.y, TileCorner(to.x, to.y).y);
       }
     }
   }
@@ -207,9 +210,9 @@ TEST(Raft, AfterEightTicksTheRideLinesUpWithTheNextTile) {
 
 TEST(Tiles, TheKeyBridgeIsWalkedOnAtTheFloorsHeight) {
   const AssetCatalogue& a = BuiltAssets();
-  const Spot corner = art::TileCorner(5, 5);
+  const Spot corner = TileCorner(5, 5);
   const Box floor = DrawnBox(DrawnOnScreen(a.brk09, 1, corner.x, corner.y));
-  const Box bridge = DrawnBox(DrawnOnScreen(a.brk09, 8, corner.x, corner.y - art::kKeyBridgeLift));
+  const Box bridge = DrawnBox(DrawnOnScreen(a.brk09, 8, corner.x, corner.y - kKeyBridgeLift));
   EXPECT_EQ(bridge.y, floor.y);
   EXPECT_EQ(bridge.x, floor.x);
   EXPECT_EQ(bridge.width, floor.width);
@@ -220,7 +223,7 @@ TEST(Menu, TheBubbleStandsLeftOfTheHighlightedItemLevelWithItsText) {
   const char* items[] = {"Start", "Crack Level", "Story", "Winners", "Sound off", "Exit"};
   const int advance = a.fnt6MWB.Glyphs.FrameWidth + 1;
   for (int i = 1; i <= 6; ++i) {
-    const int y = art::kMenuItemY[i - 1];
+    const int y = kMenuItemY[i - 1];
     const int width = static_cast<int>(std::string(items[i - 1]).size()) * advance;
     const int lastX = 320 - width / 2;  // DrawTextCentred at (320, y - 5)
     const Spot at = art::MenuBubbleCorner(lastX, y);
@@ -236,8 +239,7 @@ TEST(Menu, TheBubbleStandsLeftOfTheHighlightedItemLevelWithItsText) {
 
 TEST(Menu, TheCornerFigureStandsOnTheBackdropsTile) {
   const AssetCatalogue& a = BuiltAssets();
-  const Box john =
-      DrawnBox(DrawnOnScreen(a.cbw, 1, art::kMenuFigureCorner.x, art::kMenuFigureCorner.y));
+  const Box john = DrawnBox(DrawnOnScreen(a.cbw, 1, kMenuFigureCorner.x, kMenuFigureCorner.y));
   const Spot feet = Foot(john);
   // Under his feet the backdrop shows the top face of a grey stone tile.
   const uint8_t under = GetPixel(a.menuBG7.Picture, feet.x, feet.y + 2);
@@ -261,19 +263,19 @@ std::vector<PanelPart> PanelParts() {
     return text(font, centreX - length * (font.Glyphs.FrameWidth + 1) / 2, y, length);
   };
   std::vector<PanelPart> parts = {
-      {"score of 15 digits", text(a.fnt6MWB, 15, 15, 15), art::kScoreSlot},
-      {"homework", text(a.fnt6SWBB, 15, 15, 8), art::kScoreSlot},
-      {"level 11", centred(a.fnt6SYB, 71, 293, 2), art::kLevelSlot},
-      {"time 60", centred(a.fnt6SGB, 71, 327, 2), art::kTimeSlot},
+      {"score of 15 digits", text(a.fnt6MWB, kScoreCorner.x, kScoreCorner.y, 15), art::kScoreSlot},
+      {"homework", text(a.fnt6SWBB, kScoreCorner.x, kScoreCorner.y, 8), art::kScoreSlot},
+      {"level 11", centred(a.fnt6SYB, kLevelTextCentre.x, kLevelTextCentre.y, 2), art::kLevelSlot},
+      {"time 60", centred(a.fnt6SGB, kTimeTextCentre.x, kTimeTextCentre.y, 2), art::kTimeSlot},
       {"clock bar", art::kClockBar, art::kClockBarSlot},
   };
   for (int i = 0; i < 10; ++i) {
-    const Spot at = art::LivesHeartCorner(i);
+    const Spot at = LivesHeartCorner(i);
     parts.push_back(
-        {"heart", DrawnBox(DrawnOnScreen(a.heart, art::kLivesHeart, at.x, at.y)), art::kLivesSlot});
+        {"heart", DrawnBox(DrawnOnScreen(a.heart, kLivesHeartFrame, at.x, at.y)), art::kLivesSlot});
   }
   for (int i = 0; i < 9; ++i) {
-    const Spot at = art::RescuedBubbleCorner(i);
+    const Spot at = RescuedBubbleCorner(i);
     parts.push_back({"rescued bubble", DrawnBox(DrawnOnScreen(a.cbxxxs, i + 1, at.x, at.y)),
                      i < 7 ? art::kBubbleTrayLow : art::kBubbleTrayHigh});
   }
@@ -302,7 +304,7 @@ TEST(Panel, TheKeyHintsCoverTheEmptyBubbleTray) {
   const AssetCatalogue& a = BuiltAssets();
   const Box hints = DrawnBox(DrawnOnScreen(a.fldKbrd2, 1, a.fldKbrd2.OffsetX, a.fldKbrd2.OffsetY));
   for (int i = 0; i < 7; ++i) {
-    const Spot at = art::RescuedBubbleCorner(i);
+    const Spot at = RescuedBubbleCorner(i);
     EXPECT_TRUE(hints.Contains({at.x, at.y, art::kRescuedBubbleSize, 10})) << i;
   }
 }

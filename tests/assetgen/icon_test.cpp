@@ -11,6 +11,7 @@
 #include "assetgen/built_data.h"
 #include "base/file_bytes.h"
 #include "graphics/bmp_reader.h"
+#include "graphics/data_manifest.h"
 #include "graphics/icon_pixels.h"
 #include "graphics/palette.h"
 

@@ -9,6 +9,7 @@
 #include "base/file_bytes.h"
 #include "faults/game_folder_run.h"
 #include "graphics/asset_catalogue.h"
+#include "graphics/data_manifest.h"
 #include "graphics/sprite_file_format.h"
 #include "platform/headless_host.h"
 #include "shell/kv_form.h"
@@ -56,22 +57,22 @@ class DamagedData : public GameFolderRun {
  protected:
   // Walks the whole game and checks the screen at every step.
   void ExpectEveryScreen() {
-    const std::string end = Run(WalkThrough(work_.Path()));
-    EXPECT_TRUE(Has(end, "\"GameState\": 2")) << end;
-    EXPECT_TRUE(Has(end, "\"Terminated\": false")) << end;
+    const nlohmann::json end = Run(WalkThrough(work_.Path()));
+    EXPECT_EQ(end.at("GameState"), 2);
+    EXPECT_EQ(end.at("Terminated"), false);
     const struct {
       const char* step;
-      const char* expected;
-    } kSteps[] = {{"play", "\"GameState\": 0"},
-                  {"pause", "\"Paused\": true"},
-                  {"crack", "\"MenuSelection\": 2"},
-                  {"story", "\"GameState\": 4"},
-                  {"winners", "\"GameState\": 3"}};
+      const char* key;
+      nlohmann::json expected;
+    } kSteps[] = {{"play", "GameState", 0},
+                  {"pause", "Paused", true},
+                  {"crack", "MenuSelection", 2},
+                  {"story", "GameState", 4},
+                  {"winners", "GameState", 3}};
     for (const auto& step : kSteps) {
-      const auto json =
-          ReadFileBytes(work_.Path() / (std::string("at_") + step.step + ".json"), 1 << 20);
-      ASSERT_TRUE(json) << step.step;
-      EXPECT_TRUE(Has({json->begin(), json->end()}, step.expected)) << step.step;
+      const nlohmann::json state =
+          testing::ReadState(work_.Path() / (std::string("at_") + step.step + ".json"));
+      EXPECT_EQ(state.value(step.key, nlohmann::json()), step.expected) << step.step;
     }
   }
 };
@@ -84,67 +85,31 @@ TEST_F(DamagedData, WithEveryFileTheWalkReachesEveryScreen) {
 TEST_F(DamagedData, WithoutTheWholeFolderTheGameRunsWithoutPictures) { ExpectEveryScreen(); }
 
 // Every file of the catalogue, how to find its record, and the window's two pictures.
-struct PictureFile {
-  const char* name;
-  const SpriteSheet* (*sheet)(const AssetCatalogue&);  // null: a window picture
-};
+// Every picture of the DATA manifest: the catalogue's sheets and fonts, and the window's two.
+std::vector<DataFile> PictureFiles() {
+  std::vector<DataFile> files;
+  for (const DataFile& file : kDataManifest)
+    if (file.Kind != DataKind::kSoundBank && file.Kind != DataKind::kIcon) files.push_back(file);
+  return files;
+}
 
-#define KV_SHEET(file, member)                              \
-  PictureFile {                                             \
-    file, [](const AssetCatalogue& a) { return &a.member; } \
-  }
-#define KV_FONT(file, member)                                      \
-  PictureFile {                                                    \
-    file, [](const AssetCatalogue& a) { return &a.member.Glyphs; } \
-  }
-
-const PictureFile kPictureFiles[] = {
-    KV_SHEET("fr_up3.cnz", frUp3),
-    KV_SHEET("fr_dn2.cnz", frDn2),
-    KV_SHEET("fr_lf2.cnz", frLf2),
-    KV_SHEET("fr_rt2.cnz", frRt2),
-    KV_SHEET("Field9.bg", field9),
-    KV_SHEET("Menu_BG7.bg", menuBG7),
-    KV_SHEET("Menu_BA7.bg", menuBA7),
-    KV_SHEET("fm6.cnz", fm6),
-    KV_SHEET("Keybrd2.cnz", keybrd2),
-    KV_SHEET("FldKbrd2.cnz", fldKbrd2),
-    KV_SHEET("Treas10.cnz", treas10),
-    KV_SHEET("Treas11r.cnz", treas11r),
-    KV_SHEET("cbw.cnz", cbw),
-    KV_SHEET("CBXXX.cnz", cbxxx),
-    KV_SHEET("CBXXXS.cnz", cbxxxs),
-    KV_SHEET("sh.cnz", sh),
-    KV_SHEET("brk09.cnz", brk09),
-    KV_SHEET("Heart.cnz", heart),
-    KV_SHEET("Clsm.cnz", clsm),
-    KV_SHEET("Key.cnz", key),
-    KV_FONT("FNT6MWB.cnz", fnt6MWB),
-    KV_FONT("FNT6SWBB.cnz", fnt6SWBB),
-    KV_FONT("FNT6SWB.cnz", fnt6SWB),
-    KV_FONT("FNT6SGB.cnz", fnt6SGB),
-    KV_FONT("FNT6SRB.cnz", fnt6SRB),
-    KV_FONT("FNT6SYB.cnz", fnt6SYB),
-    KV_FONT("FNT6SCB.cnz", fnt6SCB),
-    {"Title.bg", nullptr},
-    {"Start.bg", nullptr},
-};
-
-#undef KV_SHEET
-#undef KV_FONT
-
-void PrintTo(const PictureFile& file, std::ostream* os) { *os << file.name; }
+// The catalogue's record of a file; null for a window picture.
+const SpriteSheet* SheetOf(const AssetCatalogue& assets, const DataFile& file) {
+  if (file.Sheet != nullptr) return &(assets.*file.Sheet);
+  if (file.Font != nullptr) return &(assets.*file.Font).Glyphs;
+  return nullptr;
+}
 
 enum class Damage { kMissing, kCutInHalf, kHeaderScrambled };
 
 void PrintTo(Damage damage, std::ostream* os) { *os << static_cast<int>(damage); }
 
 class OnePictureFile : public DamagedData,
-                       public ::testing::WithParamInterface<std::tuple<PictureFile, Damage>> {
+                       public ::testing::WithParamInterface<std::tuple<DataFile, Damage>> {
  protected:
   void DamageFile() const {
     const auto& [file, damage] = GetParam();
-    const fs::path path = Data() / file.name;
+    const fs::path path = Data() / file.Name;
     std::vector<uint8_t> bytes = *ReadFileBytes(path, kMaxSheetFileBytes);
     switch (damage) {
       case Damage::kMissing:
@@ -157,38 +122,38 @@ class OnePictureFile : public DamagedData,
         for (size_t i = 10; i < 54; ++i) bytes[i] = static_cast<uint8_t>(bytes[i] * 37 + i);
         break;
     }
-    work_.Write("game/DATA/" + std::string(file.name), bytes);
+    work_.Write("game/DATA/" + std::string(file.Name), bytes);
   }
 };
 
 TEST_P(OnePictureFile, LeavesOnlyItsOwnPictureOutAndTheGameRuns) {
   CopyBuiltData();
   DamageFile();
-  const PictureFile& file = std::get<0>(GetParam());
+  const DataFile& file = std::get<0>(GetParam());
   AssetCatalogue assets;
   LoadAssets(assets, Folder());
-  for (const PictureFile& other : kPictureFiles) {
-    if (other.sheet == nullptr) continue;
-    EXPECT_EQ(other.sheet(assets)->Loaded, other.name != std::string(file.name)) << other.name;
+  for (const DataFile& other : PictureFiles()) {
+    const SpriteSheet* sheet = SheetOf(assets, other);
+    if (sheet == nullptr) continue;
+    EXPECT_EQ(sheet->Loaded, other.Name != file.Name) << other.Name;
   }
   ReleaseAssets(assets);
   ExpectEveryScreen();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, OnePictureFile,
-    ::testing::Combine(::testing::ValuesIn(kPictureFiles),
-                       ::testing::Values(Damage::kMissing, Damage::kCutInHalf,
-                                         Damage::kHeaderScrambled)),
-    [](const ::testing::TestParamInfo<std::tuple<PictureFile, Damage>>& param) {
-      std::string name = std::get<0>(param.param).name;
-      for (char& c : name)
-        if (c == '.') c = '_';
-      const Damage damage = std::get<1>(param.param);
-      return name + (damage == Damage::kMissing     ? "_Missing"
-                     : damage == Damage::kCutInHalf ? "_CutInHalf"
-                                                    : "_HeaderScrambled");
-    });
+INSTANTIATE_TEST_SUITE_P(Files, OnePictureFile,
+                         ::testing::Combine(::testing::ValuesIn(PictureFiles()),
+                                            ::testing::Values(Damage::kMissing, Damage::kCutInHalf,
+                                                              Damage::kHeaderScrambled)),
+                         [](const ::testing::TestParamInfo<std::tuple<DataFile, Damage>>& param) {
+                           std::string name(std::get<0>(param.param).Name);
+                           for (char& c : name)
+                             if (c == '.') c = '_';
+                           const Damage damage = std::get<1>(param.param);
+                           return name + (damage == Damage::kMissing     ? "_Missing"
+                                          : damage == Damage::kCutInHalf ? "_CutInHalf"
+                                                                         : "_HeaderScrambled");
+                         });
 
 // The sound switched on in the menu, then a game with footsteps, with the bank as found.
 constexpr const char* kSoundWalk =
@@ -202,18 +167,19 @@ class SoundBankFile : public GameFolderRun {};
 
 TEST_F(SoundBankFile, MissingLeavesTheGameSilent) {
   CopyBuiltData();
-  fs::remove(Data() / "one.sf");
-  const std::string end = Run(kSoundWalk);
-  EXPECT_TRUE(Has(end, "\"SoundEnabled\": true")) << end;
-  EXPECT_TRUE(Has(end, "\"GameState\": 2")) << end;
-  EXPECT_FALSE(Has(end, "\"played\": true")) << end;
+  fs::remove(Data() / kSoundBankFile);
+  const nlohmann::json end = Run(kSoundWalk);
+  EXPECT_EQ(end.at("SoundEnabled"), true);
+  EXPECT_EQ(end.at("GameState"), 2);
+  ASSERT_FALSE(end.at("Sounds").empty()) << "the walk asks for no sound";
+  for (const nlohmann::json& request : end.at("Sounds")) EXPECT_EQ(request.at("played"), false);
 }
 
 TEST_F(SoundBankFile, CutInTheMiddleKeepsTheSoundsBeforeTheCut) {
   CopyBuiltData();
-  std::vector<uint8_t> bytes = *ReadFileBytes(Data() / "one.sf", kMaxSoundBankBytes);
+  std::vector<uint8_t> bytes = *ReadFileBytes(Data() / kSoundBankFile, kMaxSoundBankBytes);
   bytes.resize(bytes.size() / 2);
-  work_.Write("game/DATA/one.sf", bytes);
+  work_.Write("game/DATA/" + std::string(kSoundBankFile), bytes);
   SoundBank whole;
   LoadSoundBank(whole, BuiltData().parent_path());
   SoundBank cut;
@@ -232,8 +198,7 @@ TEST_F(SoundBankFile, CutInTheMiddleKeepsTheSoundsBeforeTheCut) {
   }
   EXPECT_GT(kept, 0);
   EXPECT_TRUE(cutReached);
-  const std::string end = Run(kSoundWalk);
-  EXPECT_TRUE(Has(end, "\"GameState\": 2")) << end;
+  EXPECT_EQ(Run(kSoundWalk).at("GameState"), 2);
 }
 
 // Start-up names every file it skipped and why, the sound bank and the window's pictures
@@ -254,9 +219,10 @@ TEST_F(DamagedData, NamesEachSkippedFileWithWhyAndSkipsOnlyThose) {
             (std::vector<std::string>{"DATA/one.sf: damaged: sound 0 has a negative length",
                                       "DATA/Title.bg: cannot open: No such file or directory",
                                       "DATA/Start.bg: damaged: shorter than its trailer"}));
-  for (const PictureFile& file : kPictureFiles) {
-    if (file.sheet == nullptr) continue;
-    EXPECT_TRUE(file.sheet(form.Machine().assets)->Loaded) << file.name;
+  for (const DataFile& file : PictureFiles()) {
+    const SpriteSheet* sheet = SheetOf(form.Machine().assets, file);
+    if (sheet == nullptr) continue;
+    EXPECT_TRUE(sheet->Loaded) << file.Name;
   }
   form.FormDestroy();
   ExpectEveryScreen();

@@ -1,16 +1,17 @@
 #pragma once
 // Where the game draws each picture, and therefore where each picture must put its content.
-// The game's drawing rules are copied here once as formulas; every frame size, offset and
-// anchor of the pictures is derived from them, and the tests hold the pictures to them.
+// Every frame size, offset and anchor of the pictures is derived from the game's own
+// placement rules, and the tests hold the pictures to them.
 
+#include "game/status_panel.h"
+#include "game/tile_placement.h"
+#include "platform/screen_size.h"
 #include "platform/window_events.h"
+#include "screens/menu.h"
 
 namespace kv::art {
 
-struct Spot {
-  int x = 0;
-  int y = 0;
-};
+using Spot = ScreenSpot;
 struct Box {
   int x = 0, y = 0, width = 0, height = 0;
   constexpr int Right() const { return x + width - 1; }
@@ -21,10 +22,6 @@ struct Box {
 };
 
 // ---- The maze ---------------------------------------------------------------------------
-// DrawGrid puts the tile of cell (column, row) with its top left corner here, no offsets added.
-constexpr Spot TileCorner(int column, int row) {
-  return {32 * (column + row) - 64, 16 * (row - column) + 202};
-}
 // A tile: a 64 x 32 diamond top face in rows 0..31 with its sides below.
 constexpr int kTileWidth = 64;
 constexpr int kTileFaceHeight = 32;
@@ -36,21 +33,16 @@ constexpr Spot TileCentre(int column, int row) {
   return {TileCorner(column, row).x + kTileWidth / 2,
           TileCorner(column, row).y + kTileFaceHeight / 2};
 }
-// DrawGrid lifts the key bridge by 2 pixels; its plank is drawn that much lower in its frame
-// so that its walking surface is the floor's plane.
-constexpr int kKeyBridgeLift = 2;
+// DrawGrid lifts the key bridge by kKeyBridgeLift; its plank is drawn that much lower in its
+// frame so that its walking surface is the floor's plane.
 
 // ---- The figure (cbw.cnz) and its shadow (sh.cnz) ----------------------------------------
-// PlacePlayerSprite and DrawPlayer: the anchor is 32(c+r) - OffsetX - 109, 16(r-c) - OffsetY
-// + 134, and the frame goes to anchor + (OffsetX - 1, OffsetY). The offsets cancel out.
+// DrawFigure puts a frame at the figure's anchor + (OffsetX - 1, OffsetY).
 constexpr int kFigureOffsetX = 0;
 constexpr int kFigureOffsetY = 0;
-constexpr Spot FigureAnchor(int column, int row) {
-  return {32 * (column + row) - kFigureOffsetX - 109, 16 * (row - column) - kFigureOffsetY + 134};
-}
 constexpr Spot FigureCorner(int column, int row) {
-  return {FigureAnchor(column, row).x + kFigureOffsetX - 1,
-          FigureAnchor(column, row).y + kFigureOffsetY};
+  const Spot anchor = FigureAnchor(column, row, kFigureOffsetX, kFigureOffsetY);
+  return {anchor.x + kFigureOffsetX - 1, anchor.y + kFigureOffsetY};
 }
 // Where the feet stand within a figure frame: the tile centre seen from the frame's corner.
 constexpr Spot kFoot = {TileCentre(1, 1).x - FigureCorner(1, 1).x,
@@ -67,8 +59,6 @@ constexpr int kWalkTicks = 2;  // walk frames at 1/3 and 2/3 of the way
 constexpr int kJumpTicks = 4;  // jump frames at 1/5 .. 4/5 of two cells
 // DrawPlayer's own lift at jump steps 1..4 (the frames add the rest of the arc).
 constexpr int kJumpLift[4] = {2, 4, 4, 2};
-// The menu draws frame 1 (and 2) at a fixed place: the corner figure stands in the lower left.
-constexpr Spot kMenuFigureCorner = {-34, 300};
 // The shadow shares the figure's frames; the loader takes 2 off its OffsetY, so the file
 // stores 2 more and the two sheets line up.
 constexpr int kShadowOffsetX = kFigureOffsetX;
@@ -78,29 +68,40 @@ constexpr int kShadowOffsetYStored = kFigureOffsetY + 2;
 // Under way the raft is frame 11..14 of brk09.cnz at (ScreenX + OffsetX, ScreenY - 4 + OffsetY
 // + the ride's shift), the anchor being that of the cell left. After 8 ticks of (4, 2) it must
 // be exactly the tile of the next cell, so brk09.cnz's offsets are fixed by the figure's.
-constexpr int kTileOffsetX = kFigureOffsetX + 109 - 64;
-constexpr int kTileOffsetY = kFigureOffsetY - 134 + 4 + 202;
 constexpr int kRaftRideLift = 4;  // the figure stands this much higher while riding
+constexpr int kTileOffsetX =
+    TileCorner(1, 1).x - FigureAnchor(1, 1, kFigureOffsetX, kFigureOffsetY).x;
+constexpr int kTileOffsetY =
+    TileCorner(1, 1).y - FigureAnchor(1, 1, kFigureOffsetX, kFigureOffsetY).y + kRaftRideLift;
+static_assert(kTileOffsetX == 45 && kTileOffsetY == 72);
 
 // ---- Items -------------------------------------------------------------------------------
-// The captive bubble's shadow is sh.cnz frame 2 at (hx + X - 410, hy + Y - 17), with hx, hy
-// the offsets of Heart.cnz; it must fall on the tile centre like the figure's shadow does.
-constexpr int kHeartOffsetX = 378 - kFoot.x;
-constexpr int kHeartOffsetY = 235 - kFoot.y;
+// Where an item's frame corner lands, seen from the tile centre, for a placing sheet with the
+// offsets (offsetX, offsetY).
+constexpr Spot FromTileCentre(ItemPlace place, int offsetX, int offsetY) {
+  const Spot corner = ItemCorner(place, offsetX, offsetY, 1, 1);
+  return {corner.x - TileCentre(1, 1).x, corner.y - TileCentre(1, 1).y};
+}
+// The captive bubble's shadow is sh.cnz frame 2 placed by the offsets of Heart.cnz; it must
+// fall on the tile centre like the figure's shadow does.
+constexpr int kHeartOffsetX = -kFoot.x - FromTileCentre(kBubbleShadowPlace, 0, 0).x;
+constexpr int kHeartOffsetY = -kFoot.y - FromTileCentre(kBubbleShadowPlace, 0, 0).y;
 static_assert(kHeartOffsetX == 300 && kHeartOffsetY == 151);
 // The clock carries its own offsets; chosen like the heart's.
 constexpr int kClockOffsetX = kHeartOffsetX;
 constexpr int kClockOffsetY = kHeartOffsetY + 1;
 
-// Where the game puts each item frame's corner, measured from the tile centre
-// (X = 32(c+r), Y = 16(r-c); tile centre = (X - 32, Y + 218)).
-constexpr Spot kHeartCorner = {kHeartOffsetX - 352 + 32, kHeartOffsetY + 16 - 218};
-constexpr Spot kKeyCorner = {kHeartOffsetX - 361 + 32, kHeartOffsetY + 19 - 218};
-constexpr Spot kClockCorner = {kClockOffsetX - 352 + 32, kClockOffsetY + 15 - 218};
-constexpr Spot kBubbleCorner = {kHeartOffsetX - 371 + 32, kHeartOffsetY - 35 - 218};
-constexpr Spot kBubbleShadowCorner = {kHeartOffsetX - 410 + 32, kHeartOffsetY - 17 - 218};
-constexpr Spot kTreasureACorner = {kHeartOffsetX - 353 + 32, kHeartOffsetY + 18 - 218};
-constexpr Spot kTreasureBCorner = {kHeartOffsetX - 353 + 32, kHeartOffsetY + 13 - 218};
+// Where the game puts each item frame's corner, measured from the tile centre.
+constexpr Spot kHeartCorner = FromTileCentre(kHeartPlace, kHeartOffsetX, kHeartOffsetY);
+constexpr Spot kKeyCorner = FromTileCentre(kKeyPlace, kHeartOffsetX, kHeartOffsetY);
+constexpr Spot kClockCorner = FromTileCentre(kClockPlace, kClockOffsetX, kClockOffsetY);
+constexpr Spot kBubbleCorner = FromTileCentre(kBubblePlace, kHeartOffsetX, kHeartOffsetY);
+constexpr Spot kBubbleShadowCorner =
+    FromTileCentre(kBubbleShadowPlace, kHeartOffsetX, kHeartOffsetY);
+constexpr Spot kTreasureACorner = FromTileCentre(kTreasureAPlace, kHeartOffsetX, kHeartOffsetY);
+constexpr Spot kTreasureBCorner = FromTileCentre(kTreasureBPlace, kHeartOffsetX, kHeartOffsetY);
+static_assert(kHeartCorner.x == -20 && kHeartCorner.y == -51 && kKeyCorner.x == -29 &&
+              kBubbleCorner.y == -102);
 static_assert(kBubbleShadowCorner.x == -kFoot.x && kBubbleShadowCorner.y == -kFoot.y);
 // Within an item frame, the tile centre (where the item stands) is minus its corner; frames
 // are twice that wide so the item is centred.
@@ -113,25 +114,23 @@ constexpr int kBubbleRadius = 14;
 constexpr int kBubbleLift = 13;
 constexpr int kBubbleLooks = 10;  // one per number of bubbles already rescued, 0..9
 constexpr Spot MenuBubbleCorner(int lastX, int itemY) {
-  return {kHeartOffsetX - 380 + lastX, kHeartOffsetY + itemY - 234};
+  return MenuDecorationCorner(kHeartOffsetX, kHeartOffsetY, lastX, itemY);
 }
 
 // ---- The status panel (on Field9.bg) -------------------------------------------------------
 // Slots of the backdrop, each holding what DrawStatusPanel draws there.
-constexpr Box kScoreSlot = {8, 8, 316, 43};  // score (FNT6MWB, 15 digits) or "homework" at (15, 15)
-constexpr Box kLevelSlot = {40, 284, 62, 32};        // level centred on x 71 at y 293, FNT6SYB
-constexpr Box kTimeSlot = {38, 321, 55, 28};         // time centred on x 71 at y 327
-constexpr Box kClockBarSlot = {94, 322, 64, 23};     // bar x 97..153 (and 154), y 326..340
-constexpr Box kLivesSlot = {54, 355, 168, 28};       // hearts at (203 - 16i, 361)
-constexpr Box kBubbleTrayLow = {404, 319, 218, 37};  // rescued bubbles at (590 - 30i, 325)
-constexpr Box kBubbleTrayHigh = {554, 254, 68, 37};  // and (590 - 30(i - 7), 260)
-constexpr Spot LivesHeartCorner(int i) { return {203 - 16 * i, 361}; }
-constexpr Spot RescuedBubbleCorner(int i) {
-  return i < 7 ? Spot{590 - 30 * i, 325} : Spot{590 - 30 * (i - 7), 260};
-}
-constexpr Box kClockBar = {97, 326, 58, 15};  // widest bar and the last column at x 154
+constexpr Box kScoreSlot = {8, 8, 316, 43};          // score (FNT6MWB, 15 digits) or "homework"
+constexpr Box kLevelSlot = {40, 284, 62, 32};        // the level, FNT6SYB
+constexpr Box kTimeSlot = {38, 321, 55, 28};         // the time, FNT6SGB or FNT6SRB
+constexpr Box kClockBarSlot = {94, 322, 64, 23};     // the clock bar
+constexpr Box kLivesSlot = {54, 355, 168, 28};       // the hearts of the lives
+constexpr Box kBubbleTrayLow = {404, 319, 218, 37};  // the first seven rescued bubbles
+constexpr Box kBubbleTrayHigh = {554, 254, 68, 37};  // and the last two
+// The widest bar and the column at its right end.
+constexpr Box kClockBar = {kClockBarRight - kClockBarFullWidth, kClockBarTop,
+                           kClockBarFullWidth + 1, kClockBarHeight};
+static_assert(kClockBar.x == 97 && kClockBar.Right() == 154);
 constexpr int kRescuedBubbleSize = 26;
-constexpr int kLivesHeart = 7;  // Heart.cnz frame of the lives row
 
 // ---- Fonts -------------------------------------------------------------------------------
 constexpr int kSmallGlyphWidth = 14;  // advance 15: the best-players marks assume it
@@ -151,8 +150,9 @@ constexpr Box kMinimiseZone = CaptionBox(kv::kMinimiseZone);
 constexpr Box kCloseZone = CaptionBox(kv::kCloseZone);
 
 // ---- Main menu ---------------------------------------------------------------------------
-constexpr int kMenuItemY[6] = {95, 135, 175, 215, 255, 295};
-constexpr Box kPreview = {400, 175, 214, 134};
+constexpr Box kPreview = {kMenuPreviewCorner.x, kMenuPreviewCorner.y, (kScreenWidth + 2) / 3,
+                          (kScreenHeight + 2) / 3};
+static_assert(kPreview.width == 214 && kPreview.height == 134);
 constexpr Box kMenuKeyHints = {145, 362, 350, 26};  // Keybrd2.cnz, below the last item
 // The pages behind the story, the best players and the name entry: text from y 100 to 337,
 // the table's rows and underlines from 95 to 351, the level column to x 605.

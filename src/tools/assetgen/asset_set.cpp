@@ -1,6 +1,7 @@
 #include "tools/assetgen/asset_set.h"
 
 #include "tools/assetgen/pictures.h"
+#include "tools/assetgen/sheet_view.h"
 
 namespace kv::art {
 
@@ -10,64 +11,58 @@ std::optional<AssetSet> MakeAssetSet(const std::filesystem::path& fontFile) {
   AssetSet set;
   set.fonts = std::move(*fonts);
   const GlyphFonts& f = set.fonts;
-  set.frameTop = MakeFrameTop(f);
-  set.frameBottom = MakeFrameBottom();
-  set.frameLeft = MakeFrameLeft();
-  set.frameRight = MakeFrameRight();
-  set.field = MakeField(f);
-  set.menu = MakeMenuBackdrop(f);
-  set.page = MakePageBackdrop(f);
-  set.panelOverlay = MakePanelOverlay();
-  set.menuKeys = MakeMenuKeyHints(f);
-  set.fieldKeys = MakeFieldKeyHints(f);
-  set.treasureA = MakeTreasureA();
-  set.treasureB = MakeTreasureB();
-  set.figure = MakeFigure();
-  set.captiveBubbles = MakeCaptiveBubbles();
-  set.rescuedBubbles = MakeRescuedBubbles();
-  set.shadow = MakeFigureShadow();
-  set.tiles = MakeTiles();
-  set.heart = MakeHeart();
-  set.clock = MakeClock();
-  set.key = MakeKey();
-  set.title = MakeTitlePicture(f);
-  set.start = MakeStartPage(f);
+  AssetCatalogue& c = set.catalogue;
+  c.frUp3 = AsSpriteSheet(MakeFrameTop(f));
+  c.frDn2 = AsSpriteSheet(MakeFrameBottom());
+  c.frLf2 = AsSpriteSheet(MakeFrameLeft());
+  c.frRt2 = AsSpriteSheet(MakeFrameRight());
+  c.field9 = AsSpriteSheet(MakeField(f));
+  c.menuBG7 = AsSpriteSheet(MakeMenuBackdrop(f));
+  c.menuBA7 = AsSpriteSheet(MakePageBackdrop(f));
+  c.fm6 = AsSpriteSheet(MakePanelOverlay());
+  c.keybrd2 = AsSpriteSheet(MakeMenuKeyHints(f));
+  c.fldKbrd2 = AsSpriteSheet(MakeFieldKeyHints(f));
+  c.treas10 = AsSpriteSheet(MakeTreasureA());
+  c.treas11r = AsSpriteSheet(MakeTreasureB());
+  c.cbw = AsSpriteSheet(MakeFigure());
+  c.cbxxx = AsSpriteSheet(MakeCaptiveBubbles());
+  c.cbxxxs = AsSpriteSheet(MakeRescuedBubbles());
+  c.sh = AsSpriteSheet(MakeFigureShadow());
+  c.brk09 = AsSpriteSheet(MakeTiles());
+  c.heart = AsSpriteSheet(MakeHeart());
+  c.clsm = AsSpriteSheet(MakeClock());
+  c.key = AsSpriteSheet(MakeKey());
+  c.fnt6MWB.Glyphs = AsSpriteSheet(f.menuWhite);
+  c.fnt6SWBB.Glyphs = AsSpriteSheet(f.titleWhite);
+  c.fnt6SWB.Glyphs = AsSpriteSheet(f.white);
+  c.fnt6SGB.Glyphs = AsSpriteSheet(f.green);
+  c.fnt6SRB.Glyphs = AsSpriteSheet(f.red);
+  c.fnt6SYB.Glyphs = AsSpriteSheet(f.yellow);
+  c.fnt6SCB.Glyphs = AsSpriteSheet(f.cyan);
+  // The window pictures show pieces of the maze, drawn as the game draws them.
+  const AssetCatalogue drawn = AsDrawn(c);
+  set.windowPictures.emplace(kTitlePictureFile, MakeTitlePicture(f, drawn));
+  set.windowPictures.emplace(kStartPageFile, MakeStartPage(f, drawn));
   return set;
 }
 
-std::vector<PictureFile> PictureFiles(const AssetSet& s) {
-  using enum FileKind;
-  return {
-      {"fr_up3.cnz", Sprite, &s.frameTop},
-      {"fr_dn2.cnz", Sprite, &s.frameBottom},
-      {"fr_lf2.cnz", Sprite, &s.frameLeft},
-      {"fr_rt2.cnz", Sprite, &s.frameRight},
-      {"Field9.bg", Backdrop, &s.field},
-      {"Menu_BG7.bg", Backdrop, &s.menu},
-      {"Menu_BA7.bg", Backdrop, &s.page},
-      {"fm6.cnz", Sprite, &s.panelOverlay},
-      {"Keybrd2.cnz", Sprite, &s.menuKeys},
-      {"FldKbrd2.cnz", Sprite, &s.fieldKeys},
-      {"Treas10.cnz", Sprite, &s.treasureA},
-      {"Treas11r.cnz", Sprite, &s.treasureB},
-      {"cbw.cnz", Sprite, &s.figure},
-      {"CBXXX.cnz", Sprite, &s.captiveBubbles},
-      {"CBXXXS.cnz", Sprite, &s.rescuedBubbles},
-      {"sh.cnz", Sprite, &s.shadow},
-      {"brk09.cnz", Sprite, &s.tiles},
-      {"Heart.cnz", Sprite, &s.heart},
-      {"Clsm.cnz", Sprite, &s.clock},
-      {"Key.cnz", Sprite, &s.key},
-      {"FNT6MWB.cnz", Sprite, &s.fonts.menuWhite},
-      {"FNT6SWBB.cnz", Sprite, &s.fonts.titleWhite},
-      {"FNT6SWB.cnz", Sprite, &s.fonts.white},
-      {"FNT6SGB.cnz", Sprite, &s.fonts.green},
-      {"FNT6SRB.cnz", Sprite, &s.fonts.red},
-      {"FNT6SYB.cnz", Sprite, &s.fonts.yellow},
-      {"FNT6SCB.cnz", Sprite, &s.fonts.cyan},
-      {"Title.bg", Backdrop, &s.title},
-      {"Start.bg", Backdrop, &s.start},
-  };
+std::vector<PictureFile> PictureFiles(const AssetSet& set) {
+  std::vector<PictureFile> files;
+  for (const DataFile& file : kDataManifest) {
+    if (file.Sheet != nullptr)
+      files.push_back({file.Name, file.Kind, AsSheetImage(set.catalogue.*file.Sheet)});
+    else if (file.Font != nullptr)
+      files.push_back({file.Name, file.Kind, AsSheetImage((set.catalogue.*file.Font).Glyphs)});
+    else if (file.Kind == DataKind::kWindowPicture)
+      files.push_back({file.Name, file.Kind, set.windowPictures.at(file.Name)});
+  }
+  return files;
+}
+
+AssetCatalogue AsDrawn(const AssetCatalogue& stored) {
+  AssetCatalogue drawn = stored;
+  SetUpSheetsAsDrawn(drawn);
+  return drawn;
 }
 
 }  // namespace kv::art

@@ -1,9 +1,12 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "graphics/asset_catalogue.h"
+#include "graphics/data_manifest.h"
 #include "tools/assetgen/fonts.h"
 #include "tools/picture_writers/picture_writers.h"
 
@@ -12,24 +15,23 @@ namespace kv::art {
 // Every picture of DATA, built in memory.
 struct AssetSet {
   GlyphFonts fonts;
-  SheetImage frameTop, frameBottom, frameLeft, frameRight;
-  SheetImage field, menu, page;
-  SheetImage panelOverlay, menuKeys, fieldKeys;
-  SheetImage treasureA, treasureB, figure, captiveBubbles, rescuedBubbles, shadow, tiles;
-  SheetImage heart, clock, key;
-  SheetImage title, start;
+  // The catalogue's pictures and fonts as their files store them.
+  AssetCatalogue catalogue;
+  // The window pictures, by file name.
+  std::map<std::string_view, SheetImage> windowPictures;
 };
 
-enum class FileKind { Sprite, Backdrop };
 struct PictureFile {
   std::string_view name;
-  FileKind kind;
-  const SheetImage* image;
+  DataKind kind;
+  SheetImage image;
 };
 
 // Nothing when the font cannot be read.
 std::optional<AssetSet> MakeAssetSet(const std::filesystem::path& fontFile);
-// The files of DATA in the catalogue's order, then the two window pictures.
+// The pictures of the DATA manifest in its order: the catalogue's, then the window pictures.
 std::vector<PictureFile> PictureFiles(const AssetSet& set);
+// The catalogue as the game holds it once loaded: each sheet with its mode and placement.
+AssetCatalogue AsDrawn(const AssetCatalogue& stored);
 
 }  // namespace kv::art

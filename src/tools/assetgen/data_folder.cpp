@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "graphics/icon_pixels.h"
+#include "graphics/data_manifest.h"
 #include "sound/sound_bank_file.h"
 #include "tools/assetgen/icon.h"
 #include "tools/assetgen/sounds.h"
@@ -14,14 +14,14 @@ bool WriteDataFolder(const std::filesystem::path& folder, const AssetSet& set) {
   std::filesystem::create_directories(folder, error);
   bool ok = !error;
   for (const PictureFile& file : PictureFiles(set)) {
-    const std::vector<uint8_t> bytes = file.kind == FileKind::Sprite
-                                           ? EncodeSpriteFile(*file.image)
-                                           : EncodeBackdropFile(*file.image);
+    const bool sheet = file.kind == DataKind::kSprite || file.kind == DataKind::kFont;
+    const std::vector<uint8_t> bytes =
+        sheet ? EncodeSpriteFile(file.image) : EncodeBackdropFile(file.image);
     ok = WriteFileBytes(folder / file.name, bytes) && ok;
   }
   SoundImages sounds;
   for (int id = 0; id < kSoundSlots; ++id) sounds[id] = MakeSoundImage(id);
-  ok = WriteFileBytes(folder / "one.sf", EncodeSoundBank(sounds)) && ok;
+  ok = WriteFileBytes(folder / kSoundBankFile, EncodeSoundBank(sounds)) && ok;
   // The window's icon, in a form the game reads without an image library.
   ok = WriteFileBytes(folder / kIconFileName, EncodeBmp8(MakeIcon(set))) && ok;
   return ok;

@@ -11,6 +11,7 @@
 #include "graphics/icon_pixels.h"
 #include "tools/assetgen/art_geometry.h"
 #include "tools/assetgen/canvas.h"
+#include "tools/assetgen/sheet_view.h"
 
 namespace kv::art {
 
@@ -56,8 +57,8 @@ bool EncodeRgbaPng(png_structp png, png_infop info, std::FILE* file, int size,
 
 Bitmap MakeIcon(const AssetSet& set) {
   Bitmap icon(kIconSide, kIconSide);
-  const Bitmap tile = CroppedFrame(set.tiles, 1);
-  const Bitmap figure = CroppedFrame(set.figure, 1);
+  const Bitmap tile = CroppedFrame(AsSheetImage(set.catalogue.brk09), 1);
+  const Bitmap figure = CroppedFrame(AsSheetImage(set.catalogue.cbw), 1);
   const int tileTop = kIconSide - tile.Height();
   Blit(tile, icon, (kIconSide - tile.Width()) / 2, tileTop);
   // His feet on the middle of the tile's face.

@@ -8,18 +8,11 @@
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/pictures.h"
 #include "tools/assetgen/scenery.h"
+#include "tools/assetgen/sheet_view.h"
 
 namespace kv::art {
 
 namespace {
-
-SheetImage FullScreen(Bitmap picture) {
-  SheetImage sheet;
-  sheet.FrameWidth = picture.Width();
-  sheet.FrameHeight = picture.Height();
-  sheet.Picture = std::move(picture);
-  return sheet;
-}
 
 // Gold corner brackets round the level preview's place.
 void PreviewBrackets(Bitmap& b) {

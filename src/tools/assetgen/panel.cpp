@@ -8,6 +8,7 @@
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/pictures.h"
 #include "tools/assetgen/scenery.h"
+#include "tools/assetgen/sheet_view.h"
 
 namespace kv::art {
 
@@ -16,14 +17,6 @@ namespace {
 constexpr int kRim = 3;
 constexpr Box kPanelPlates[] = {kScoreSlot, kLevelSlot,     kTimeSlot,      kClockBarSlot,
                                 kLivesSlot, kBubbleTrayLow, kBubbleTrayHigh};
-
-SheetImage FullScreen(Bitmap picture) {
-  SheetImage sheet;
-  sheet.FrameWidth = picture.Width();
-  sheet.FrameHeight = picture.Height();
-  sheet.Picture = std::move(picture);
-  return sheet;
-}
 
 void Planet(Bitmap& b, double cx, double cy, double r) {
   // A banded gas giant with a tilted ring.

@@ -1,5 +1,6 @@
 #pragma once
 // The builder's picture makers, one per file of DATA (or family of files).
+#include "graphics/asset_catalogue.h"
 #include "tools/assetgen/fonts.h"
 #include "tools/picture_writers/picture_writers.h"
 
@@ -26,7 +27,8 @@ SheetImage MakeFrameTop(const GlyphFonts& fonts);       // fr_up3.cnz
 SheetImage MakeFrameBottom();                           // fr_dn2.cnz
 SheetImage MakeFrameLeft();                             // fr_lf2.cnz
 SheetImage MakeFrameRight();                            // fr_rt2.cnz
-SheetImage MakeTitlePicture(const GlyphFonts& fonts);   // Title.bg
-SheetImage MakeStartPage(const GlyphFonts& fonts);      // Start.bg
+// The window pictures, drawing tiles, items and the figure from the catalogue as drawn.
+SheetImage MakeTitlePicture(const GlyphFonts& fonts, const AssetCatalogue& drawn);  // Title.bg
+SheetImage MakeStartPage(const GlyphFonts& fonts, const AssetCatalogue& drawn);     // Start.bg
 
 }  // namespace kv::art

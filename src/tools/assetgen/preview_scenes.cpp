@@ -2,6 +2,12 @@
 
 #include <string>
 
+#include "game/machinery.h"
+#include "game/play_state.h"
+#include "game/playfield.h"
+#include "game/status_panel.h"
+#include "game/tile_placement.h"
+#include "screens/menu.h"
 #include "graphics/bitmap_font.h"
 #include "graphics/sprite_sheet.h"
 #include "tools/assetgen/art_geometry.h"
@@ -19,139 +25,62 @@ BitmapFont Font(const SheetImage& image) {
   return font;
 }
 
-// A maze that shows every floor and item, the figure on it, and a panel mid-game, drawn as
-// the game draws its play screen.
+// A maze that shows every floor and item, the figure on it, and a panel mid-game, drawn by
+// the game's own playfield and panel.
 Bitmap PlayScene(const AssetSet& s) {
-  Bitmap b(kScreenWidth, kScreenHeight);
-  const SpriteSheet field = AsSpriteSheet(s.field, kDrawOpaque);
-  DrawSprite(field, 1, b, 0, 0);
-  // Floor codes to tile frames as a level in the first style uses them.
-  constexpr int kFloors[10][10] = {{1, 1, 1, 0, 2, 1, 1, 3, 0, 1}, {1, 0, 7, 7, 1, 0, 1, 1, 0, 11},
-                                   {1, 0, 1, 4, 1, 9, 9, 1, 0, 1}, {8, 8, 8, 1, 0, 10, 10, 1, 5, 1},
-                                   {1, 0, 6, 1, 1, 1, 0, 1, 1, 1}, {1, 1, 1, 0, 1, 2, 1, 1, 0, 1},
-                                   {0, 0, 1, 1, 1, 1, 3, 0, 0, 1}, {1, 7, 1, 0, 8, 1, 1, 1, 1, 1},
-                                   {1, 1, 1, 1, 1, 0, 1, 6, 0, 1}, {1, 0, 1, 3, 1, 1, 1, 1, 1, 1}};
-  constexpr int kItems[10][10] = {{0, 5, 0, 0, 0, 6, 0, 0, 0, 4}, {1, 0, 0, 0, 0, 0, 2, 0, 0, 0},
-                                  {0, 0, 3, 0, 0, 0, 0, 5, 0, 0}, {0, 0, 0, 6, 0, 0, 0, 0, 0, 0},
-                                  {0, 0, 0, 0, 0, 5, 0, 0, 0, 1}, {0, 6, 0, 0, 0, 0, 0, 0, 0, 0},
-                                  {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 6, 0, 0},
-                                  {5, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 5, 0, 0, 0, 1, 0, 3, 0}};
-  constexpr int kTileFrame[12] = {0, 1, 10, 11, 15, 19, 18, 20, 16, 7, 8, 21};
-  const SpriteSheet tiles = AsSpriteSheet(s.tiles), heart = AsSpriteSheet(s.heart);
-  const SpriteSheet key = AsSpriteSheet(s.key), clock = AsSpriteSheet(s.clock);
-  const SpriteSheet coin = AsSpriteSheet(s.treasureA), gem = AsSpriteSheet(s.treasureB);
-  const SpriteSheet bubble = AsSpriteSheet(s.captiveBubbles);
-  const SpriteSheet shadow = AsSpriteSheet(s.shadow, kDrawDithered);
-  const SpriteSheet figure = AsSpriteSheet(s.figure);
-  const int hx = s.heart.OffsetX, hy = s.heart.OffsetY;
-  for (int column = 10; column >= 1; --column)
-    for (int row = 1; row <= 10; ++row) {
-      const int floor = kFloors[row - 1][column - 1], item = kItems[row - 1][column - 1];
-      const int frame = item == 4 ? 22 : kTileFrame[floor];
-      const int dy = floor == 10 ? -2 : 0;
-      if (frame > 0)
-        DrawSprite(tiles, frame, b, 32 * (column + row) - 64, 16 * (row - column) + 202 + dy);
-      const int X = 32 * (column + row), Y = 16 * (row - column), phase = 10 * column + row;
-      switch (item) {
-        case 1:
-          DrawSprite(heart, phase % 6 + 1, b, hx + X - 352, hy + Y + 16);
-          break;
-        case 2:
-          DrawSprite(key, phase % 10 + 1, b, hx + X - 361, hy + Y + 19);
-          break;
-        case 3:
-          DrawSprite(clock, phase % 12 + 1, b, clock.OffsetX + X - 352, clock.OffsetY + Y + 15);
-          break;
-        case 4:
-          DrawSprite(shadow, 2, b, hx + X - 410, hy + Y - 17);
-          DrawSprite(bubble, 1 + 2 * 3, b, hx + X - 371, hy + Y - 35);
-          break;
-        case 5:
-          DrawSprite(coin, phase % 16 + 1, b, hx + X - 353, hy + Y + 18);
-          break;
-        case 6:
-          DrawSprite(gem, phase % 16 + 1, b, hx + X - 353, hy + Y + 13);
-          break;
-        default:
-          break;
-      }
+  // Row by row, each cell's floor code (in hexadecimal) and, after the space, its item code.
+  constexpr const char* kMaze[kGridSize] = {
+      "1110211301 0500060004", "107710110b 1000002000", "1014199101 0030000500",
+      "88810aa151 0006000000", "1061110111 0000050001", "1110121101 0600000000",
+      "0011113001 0000000000", "1710811111 0000000600", "1111101601 5000000000",
+      "1013111111 0050001030",
+  };
+  Machinery machine;
+  machine.assets = AsDrawn(s.catalogue);
+  PlayState game;
+  for (int row = 1; row <= kGridSize; ++row)
+    for (int column = 1; column <= kGridSize; ++column) {
+      const char floor = kMaze[row - 1][column - 1];
+      game.grid.FloorLayer.At(column, row) = floor >= 'a' ? floor - 'a' + 10 : floor - '0';
+      game.grid.ItemLayer.At(column, row) = kMaze[row - 1][kGridSize + column] - '0';
     }
+  // A third of the way through level 10, with seven lives and three bubbles rescued.
+  game.grid.TimeLimit = 30;
+  game.LevelTicks = 180;
+  game.progress.Score = 1234567;
+  game.progress.Level = 10;
+  game.progress.Lives = 7;
+  game.progress.Bubbles = 3;
+  DrawPlayfield(game, machine);
   // John walking from (3, 6) toward (4, 6), and standing on (6, 9).
-  SpriteSheet lifted = shadow;
-  lifted.OffsetY -= 2;  // as the catalogue loads it
+  Bitmap& b = machine.screen.ScreenBuffer;
   const auto john = [&](int column, int row, int frame) {
-    const int x = 32 * (column + row) - figure.OffsetX - 109;
-    const int y = 16 * (row - column) - figure.OffsetY + 134;
-    DrawSprite(lifted, frame, b, x + lifted.OffsetX - 1, y + lifted.OffsetY);
-    DrawSprite(figure, frame, b, x + figure.OffsetX - 1, y + figure.OffsetY);
+    const SpriteSheet& figure = machine.assets.cbw;
+    const ScreenSpot anchor = FigureAnchor(column, row, figure.OffsetX, figure.OffsetY);
+    DrawFigure(machine.assets, b, frame, anchor.x, anchor.y);
   };
   john(3, 6, 6);
   john(6, 9, 1);
-  // The panel as in the middle of a level.
-  BitmapFont score = Font(s.fonts.menuWhite), yellow = Font(s.fonts.yellow);
-  BitmapFont green = Font(s.fonts.green);
-  DrawText(score, 15, 15, "1234567", b);
-  DrawTextCentred(yellow, 71, 293, "10", b);
-  FillBox(b, 154 - 40, 326, 40, 15, 51);
-  DrawTextCentred(green, 71, 327, "21", b);
-  SpriteSheet hearts = heart;
-  hearts.DrawMode = kDrawDithered;
-  for (int i = 0; i < 7; ++i) DrawSprite(hearts, kLivesHeart, b, 203 - 16 * i, 361);
-  DrawSprite(AsSpriteSheet(s.panelOverlay), 1, b, s.panelOverlay.OffsetX, s.panelOverlay.OffsetY);
-  const SpriteSheet rescued = AsSpriteSheet(s.rescuedBubbles);
-  for (int i = 0; i < 9; ++i) {
-    const Spot at = RescuedBubbleCorner(i);
-    DrawSprite(rescued, i + 1, b, at.x, at.y);
-  }
+  DrawStatusPanel(game, machine);
   return b;
 }
 
+// The menu with Crack Level highlighted on level 7 and its preview, drawn by the game's menu.
 Bitmap MenuScene(const AssetSet& s) {
-  Bitmap b(kScreenWidth, kScreenHeight);
-  DrawSprite(AsSpriteSheet(s.menu, kDrawOpaque), 1, b, 0, 0);
-  SpriteSheet figure = AsSpriteSheet(s.figure);
-  figure.DrawMode = kDrawShadow;
-  DrawSprite(figure, 1, b, -28, 303);
-  figure.DrawMode = kDrawNormal;
-  DrawSprite(figure, 1, b, -34, 300);
-  const char* items[] = {"Start", "Crack Level", "Story", "Winners", "Sound on", "Exit"};
-  BitmapFont fonts[] = {Font(s.fonts.green),  Font(s.fonts.green), Font(s.fonts.yellow),
-                        Font(s.fonts.yellow), Font(s.fonts.cyan),  Font(s.fonts.red)};
-  BitmapFont big = Font(s.fonts.menuWhite);
-  SpriteSheet bubble = AsSpriteSheet(s.captiveBubbles);
-  const int selected = 2;
-  for (int i = 1; i <= 6; ++i) {
-    const int y = kMenuItemY[i - 1];
-    if (i != selected) {
-      DrawTextCentred(fonts[i - 1], 320, y, items[i - 1], b);
-      continue;
-    }
-    big.Glyphs.DrawMode = kDrawShadow;
-    DrawTextCentred(big, 326, y - 2, items[i - 1], b);
-    big.Glyphs.DrawMode = kDrawNormal;
-    DrawTextCentred(big, 320, y - 5, items[i - 1], b);
-    const int hx = s.heart.OffsetX, hy = s.heart.OffsetY;
-    bubble.DrawMode = kDrawShadow;
-    DrawSprite(bubble, 2 * i + 1, b, hx - 380 + big.LastX + 6, hy + y - 234 + 3);
-    bubble.DrawMode = kDrawNormal;
-    DrawSprite(bubble, 2 * i + 1, b, hx - 380 + big.LastX, hy + y - 234);
-    const int r = big.LastX + big.LastWidth;
-    big.Glyphs.DrawMode = kDrawShadow;
-    DrawText(big, r + 26, y - 2, "7", b);
-    big.Glyphs.DrawMode = kDrawNormal;
-    DrawText(big, r + 20, y - 5, "7", b);
-  }
-  DrawSprite(AsSpriteSheet(s.menuKeys), 2, b, s.menuKeys.OffsetX, s.menuKeys.OffsetY);
-  // The preview: the play mock-up at a third of its size.
-  const Bitmap play = PlayScene(s);
-  for (int sy = 0; sy < 400; sy += 3)
-    for (int sx = 0; sx < 640; sx += 3) PutPixel(b, 400 + sx / 3, 175 + sy / 3, play.Row(sy)[sx]);
-  return b;
+  Machinery machine;
+  machine.assets = AsDrawn(s.catalogue);
+  PlayState game;
+  game.GameState = kStateMenu;
+  game.MenuSelection = kMenuCrackLevel;
+  game.ChosenLevel = 7;
+  game.SoundEnabled = 1;
+  MenuFrame(game, machine);
+  return machine.screen.ScreenBuffer;
 }
 
 Bitmap TableScene(const AssetSet& s) {
   Bitmap b(kScreenWidth, kScreenHeight);
-  DrawSprite(AsSpriteSheet(s.page, kDrawOpaque), 1, b, 0, 0);
+  DrawSprite(AsDrawn(s.catalogue).menuBA7, 1, b, 0, 0);
   BitmapFont title = Font(s.fonts.titleWhite);
   title.Glyphs.DrawMode = kDrawShadow;
   DrawText(title, 131, 43, "Best Players", b);
@@ -182,14 +111,13 @@ Bitmap TableScene(const AssetSet& s) {
 bool WritePreviews(const std::filesystem::path& folder, const AssetSet& set) {
   bool ok = true;
   for (const PictureFile& file : PictureFiles(set)) {
-    const SheetImage& image = *file.image;
+    const SheetImage& image = file.image;
     const int columns =
         image.FrameWidth > 300 ? 1 : std::min(image.FrameCount, 640 / (image.FrameWidth + 1));
-    const Bitmap sheet = file.kind == FileKind::Backdrop
-                             ? image.Picture
-                             : ContactSheet(image, std::max(columns, 1), 21, 19);
+    const bool whole = file.kind == DataKind::kBackdrop || file.kind == DataKind::kWindowPicture;
+    const Bitmap sheet = whole ? image.Picture : ContactSheet(image, std::max(columns, 1), 21, 19);
     ok = WritePalettedAsRgbPng(folder / (std::string(file.name) + ".png"), sheet,
-                         image.FrameWidth <= 80 ? 3 : 1) &&
+                               image.FrameWidth <= 80 ? 3 : 1) &&
          ok;
   }
   ok = WritePalettedAsRgbPng(folder / "play.png", PlayScene(set), 1) && ok;

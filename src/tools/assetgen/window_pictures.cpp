@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/playfield.h"
+#include "game/tile_placement.h"
 #include "graphics/sprite_sheet.h"
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/pictures.h"
@@ -14,72 +16,33 @@ namespace kv::art {
 
 namespace {
 
-SheetImage FullScreen(Bitmap picture) {
-  SheetImage sheet;
-  sheet.FrameWidth = picture.Width();
-  sheet.FrameHeight = picture.Height();
-  sheet.Picture = std::move(picture);
-  return sheet;
-}
-
 struct IslandCell {
   int column, row, tile;
-  int item;  // 0 none, 1 heart, 2 key, 3 clock, 4 bubble, 5 coin, 6 gem
+  int32_t item;  // an item code, 0 for none
 };
 
-// Draws cells the way the game draws its maze, shifted by (dx, dy), items on their tiles and
+// The frame each kind of item shows on the island, by item code.
+constexpr int kIslandItemFrame[] = {0, 1, 1, 3, 7, 2, 4};
+
+// Draws cells with the game's own maze drawing, shifted down by dy, items on their tiles and
 // John on (johnColumn, johnRow).
-void DrawIsland(Bitmap& b, const std::vector<IslandCell>& cells, int dx, int dy, int johnColumn,
-                int johnRow) {
-  const SpriteSheet tiles = AsSpriteSheet(MakeTiles());
-  const SpriteSheet heart = AsSpriteSheet(MakeHeart()), key = AsSpriteSheet(MakeKey());
-  const SpriteSheet clock = AsSpriteSheet(MakeClock()), coin = AsSpriteSheet(MakeTreasureA());
-  const SpriteSheet gem = AsSpriteSheet(MakeTreasureB());
-  const SpriteSheet bubble = AsSpriteSheet(MakeCaptiveBubbles());
-  const SpriteSheet figure = AsSpriteSheet(MakeFigure());
-  const SpriteSheet shadow = AsSpriteSheet(MakeFigureShadow(), kDrawDithered);
+void DrawIsland(Bitmap& b, const AssetCatalogue& drawn, const std::vector<IslandCell>& cells,
+                int dy, int johnColumn, int johnRow) {
   for (int column = 10; column >= 1; --column)
     for (int row = 1; row <= 10; ++row)
       for (const IslandCell& cell : cells) {
         if (cell.column != column || cell.row != row) continue;
         const Spot corner = TileCorner(column, row);
-        DrawSprite(tiles, cell.tile, b, corner.x + dx, corner.y + dy);
-        const Spot centre = {TileCentre(column, row).x + dx, TileCentre(column, row).y + dy};
-        const auto item = [&](const SpriteSheet& sheet, Spot at, int frame) {
-          DrawSprite(sheet, frame, b, centre.x + at.x, centre.y + at.y);
-        };
-        switch (cell.item) {
-          case 1:
-            item(heart, kHeartCorner, 1);
-            break;
-          case 2:
-            item(key, kKeyCorner, 1);
-            break;
-          case 3:
-            item(clock, kClockCorner, 3);
-            break;
-          case 4:
-            item(shadow, kBubbleShadowCorner, 2);
-            item(bubble, kBubbleCorner, 7);
-            break;
-          case 5:
-            item(coin, kTreasureACorner, 2);
-            break;
-          case 6:
-            item(gem, kTreasureBCorner, 4);
-            break;
-          default:
-            break;
-        }
+        DrawSprite(drawn.brk09, cell.tile, b, corner.x, corner.y + dy);
+        DrawItemFrame(drawn, b, cell.item, kIslandItemFrame[cell.item], column, row, dy);
       }
-  const Spot corner = FigureCorner(johnColumn, johnRow);
-  DrawSprite(shadow, 1, b, corner.x + dx, corner.y + dy);
-  DrawSprite(figure, 1, b, corner.x + dx, corner.y + dy);
+  const Spot anchor = FigureAnchor(johnColumn, johnRow, drawn.cbw.OffsetX, drawn.cbw.OffsetY);
+  DrawFigure(drawn, b, 1, anchor.x, anchor.y + dy);
 }
 
 }  // namespace
 
-SheetImage MakeTitlePicture(const GlyphFonts& fonts) {
+SheetImage MakeTitlePicture(const GlyphFonts& fonts, const AssetCatalogue& drawn) {
   Bitmap b(kScreenWidth, kScreenHeight);
   PaintSky(b, 3);
   Blit(fonts.logo, b, (kScreenWidth - fonts.logo.Width()) / 2, 44);
@@ -89,13 +52,13 @@ SheetImage MakeTitlePicture(const GlyphFonts& fonts) {
       {6, 4, 20, 0}, {6, 5, 1, 0}, {6, 6, 1, 1},  {7, 5, 22, 4}, {7, 6, 21, 0}, {5, 7, 1, 2},
       {6, 7, 8, 0},  {3, 5, 7, 0}, {7, 4, 16, 3}, {4, 7, 11, 0},
   };
-  DrawIsland(b, island, 0, 60, 5, 5);
+  DrawIsland(b, drawn, island, 60, 5, 5);
   DrawArtTextCentred(b, fonts.yellow, kScreenWidth / 2, 360, "press any key");
   DrawCaptionStrip(b, fonts);
   return FullScreen(std::move(b));
 }
 
-SheetImage MakeStartPage(const GlyphFonts& fonts) {
+SheetImage MakeStartPage(const GlyphFonts& fonts, const AssetCatalogue& drawn) {
   Bitmap b(kScreenWidth, kScreenHeight);
   PaintSky(b, 4);
   Blit(fonts.logoSmall, b, 14, 6);
@@ -110,7 +73,6 @@ SheetImage MakeStartPage(const GlyphFonts& fonts) {
       {20, "crumbling"}, {16, "dark floor"}, {10, "jump pad"},   {11, "raft"},
       {15, "rotator"},   {19, "changer"},    {18, "teleporter"}, {21, "exit"},
   };
-  const SpriteSheet tiles = AsSpriteSheet(MakeTiles());
   for (int i = 0; i < 12; ++i) {
     const int x = 60 + (i % 2) * 290, y = 72 + (i / 2) * 42;
     if (kLegend[i].tile == 0) {
@@ -120,7 +82,7 @@ SheetImage MakeStartPage(const GlyphFonts& fonts) {
         PutPixel(b, x + t, y + 16 + t / 2 - (t >= 32 ? t - 32 : 0), Shade(Ramp::Grey, 8));
       }
     } else {
-      DrawSprite(tiles, kLegend[i].tile, b, x, y);
+      DrawSprite(drawn.brk09, kLegend[i].tile, b, x, y);
     }
     DrawArtText(b, fonts.yellow, x + 70, y + 12, kLegend[i].name);
   }
