@@ -1,29 +1,41 @@
-// A best-players file of any content, read as DATA/one.cfg on a machine whose facts are fixed
-// (so that a file written for them passes the fingerprint). Whatever the game reads, it sorts
-// and saves; reading that save back must give the same table, switch and level, the names
-// only lower-cased (the saved form keeps no case), and from then on exactly the same.
+// A best-players file of any content, read as the game reads DATA/one.cfg on a machine whose
+// facts are fixed (so that a file written for them passes the fingerprint), all in memory.
+// Whatever the game reads, it sorts and saves; reading that save back must give the same table,
+// switch and level, the names only lower-cased (the saved form keeps no case), and from then on
+// exactly the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "fuzz/fuzz_folder.h"
 #include "fuzz/fuzz_system_facts.h"
 #include "persist/best_players_file.h"
+#include "persist/fingerprint.h"
+#include "persist/sort_best_players.h"
 
 namespace {
 
-struct Loaded {
-  kv::BestPlayers table;
-  uint8_t soundEnabled = 0;
-  int32_t chosenLevel = 0;
-};
+using Loaded = kv::BestPlayersFileContent;
 
-Loaded Load(const std::filesystem::path& folder) {
-  Loaded loaded;
+const std::string& Fingerprint() {
+  static const std::string fingerprint = kv::BuildFingerprint(kv::fuzz::FixedSystemFacts());
+  return fingerprint;
+}
+
+// What LoadBestPlayers does with the file's bytes: the content or the defaults (`read` says
+// which), sorted, and the bytes it then saves.
+Loaded Load(std::span<const uint8_t> bytes, std::vector<uint8_t>& saved, bool& read) {
+  std::optional<Loaded> parsed = kv::ParseBestPlayersFile(bytes, Fingerprint());
+  read = parsed.has_value();
+  Loaded loaded = read ? std::move(*parsed) : kv::DefaultBestPlayersFileContent();
+  kv::SortBestPlayersTable(loaded.table);
   kv::Random random;
-  kv::LoadBestPlayers(loaded.table, loaded.soundEnabled, loaded.chosenLevel, folder, random,
-                      kv::fuzz::FixedSystemFacts());
+  saved = kv::EncodeBestPlayersFile(loaded.table, loaded.soundEnabled, loaded.chosenLevel, random,
+                                    Fingerprint());
   return loaded;
 }
 
@@ -46,13 +58,18 @@ bool Same(const Loaded& a, const Loaded& b, bool ignoreCase) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const kv::fuzz::FuzzFolder& folder = kv::fuzz::FuzzFolder::Get();
-  folder.Write("DATA/one.cfg", data, size);
-  const Loaded first = Load(folder.Path());
+  std::vector<uint8_t> firstSave, secondSave, thirdSave;
+  bool read = false;
+  const Loaded first = Load({data, size}, firstSave, read);
   for (const kv::BestPlayerSlot& slot : first.table.slots)
     if (slot.Name.size() > kv::kMaxNameLength) abort();
-  const Loaded second = Load(folder.Path());
-  if (!Same(first, second, /*ignoreCase=*/true)) abort();
-  if (!Same(second, Load(folder.Path()), /*ignoreCase=*/false)) abort();
+  // A save the game reads back as the defaults would lose the table.
+  if (firstSave.size() != kv::kBestPlayersFileSize) abort();
+  const Loaded second = Load(firstSave, secondSave, read);
+  if (!read || !Same(first, second, /*ignoreCase=*/true)) abort();
+  const Loaded third = Load(secondSave, thirdSave, read);
+  if (!read || !Same(second, third, /*ignoreCase=*/false)) abort();
+  // The generator starts from the same seed each time, so equal content saves equal bytes.
+  if (secondSave != thirdSave) abort();
   return 0;
 }

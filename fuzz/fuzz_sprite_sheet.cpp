@@ -1,11 +1,13 @@
-// A picture file of any content, loaded as a sprite sheet, a backdrop and a font, and every
-// frame of whatever loaded drawn in every mode the game uses, placed inside, across and beyond
-// the edges of the screen.
+// A picture file of any content, read in memory as a sprite sheet, a backdrop and a font, and
+// every frame of whatever loaded drawn in every mode the game uses, placed inside, across and
+// beyond the edges of the screen. A sheet that does not load must say why.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
 #include <string_view>
 
-#include "fuzz/fuzz_folder.h"
 #include "graphics/bitmap_font.h"
 #include "graphics/sprite_sheet.h"
 
@@ -26,19 +28,24 @@ void DrawEveryFrame(kv::SpriteSheet& sheet, kv::Bitmap& screen) {
   }
 }
 
+// A loaded sheet has no damage to tell, and an unloaded one always names its damage.
+void ExpectReasonUnlessLoaded(const std::string& damage, const kv::SpriteSheet& sheet) {
+  if (sheet.Loaded != damage.empty()) abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const auto file = kv::fuzz::FuzzFolder::Get().Write("DATA/input.cnz", data, size);
+  const std::span<const uint8_t> bytes(data, size);
   static kv::Bitmap screen(kv::kScreenWidth, kv::kScreenHeight);
   kv::SpriteSheet sprite;
-  kv::LoadSpriteSheet(sprite, file);
+  ExpectReasonUnlessLoaded(kv::ReadSpriteSheet(sprite, bytes), sprite);
   DrawEveryFrame(sprite, screen);
   kv::SpriteSheet backdrop;
-  kv::LoadBackdrop(backdrop, file);
+  ExpectReasonUnlessLoaded(kv::ReadBackdrop(backdrop, bytes), backdrop);
   DrawEveryFrame(backdrop, screen);
   kv::BitmapFont font;
-  kv::LoadFont(font, file);
+  ExpectReasonUnlessLoaded(kv::ReadFont(font, bytes), font.Glyphs);
   DrawEveryFrame(font.Glyphs, screen);
   // Every character, also those without a glyph, through the text routines.
   constexpr std::string_view kText = "Az09 .,@_*#\x7f\xff";

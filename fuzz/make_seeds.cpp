@@ -12,6 +12,7 @@
 #include "graphics/sprite_file_format.h"
 #include "persist/best_players_file.h"
 #include "persist/default_best_players.h"
+#include "sound/sound_bank_file.h"
 #include "tools/assetgen/sounds.h"
 #include "tools/assetgen/synth.h"
 #include "tools/picture_writers/picture_writers.h"
@@ -62,11 +63,11 @@ bool SpriteSeeds(const fs::path& out, const fs::path& data) {
 
 bool SoundSeeds(const fs::path& out) {
   const fs::path dir = out / "fuzz_sound_bank";
-  std::array<std::vector<uint8_t>, kv::kSoundSlots> images;
+  kv::SoundImages images;
   images[1] = Wave(0.02, 440, false);
   images[2] = Wave(0.01, 880, true);
   images[5] = Wave(0.015, 220, false);
-  const std::vector<uint8_t> bank = kv::art::EncodeSoundBank(images);
+  const std::vector<uint8_t> bank = kv::EncodeSoundBank(images);
   // The same bank cut in the middle of its third record.
   const std::vector<uint8_t> cut(bank.begin(),
                                  bank.begin() + static_cast<long>(bank.size() * 2 / 3));

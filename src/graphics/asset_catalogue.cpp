@@ -35,12 +35,9 @@ std::filesystem::path DataPath(const std::filesystem::path& gameFolder, std::str
   return ResolveGamePath(gameFolder, "DATA\\" + std::string(file));
 }
 
-// Why a file that did not load was skipped.
-std::string Skipped(const std::filesystem::path& gameFolder, std::string_view file) {
-  std::error_code error;
-  const bool exists = std::filesystem::exists(DataPath(gameFolder, file), error);
-  return "DATA/" + std::string(file) +
-         (exists ? ": unreadable or damaged (not a picture of the game's formats)" : ": missing");
+// The line that names a file that did not load and why.
+std::string Skipped(std::string_view file, const std::string& why) {
+  return "DATA/" + std::string(file) + ": " + why;
 }
 
 }  // namespace
@@ -51,16 +48,15 @@ std::vector<std::string> LoadAssets(AssetCatalogue& assets,
   for (const DataFile& file : kDataManifest) {
     if (file.Sheet != nullptr) {
       SpriteSheet& sheet = assets.*file.Sheet;
-      if (file.Kind == DataKind::kBackdrop)
-        LoadBackdrop(sheet, DataPath(gameFolder, file.Name));
-      else
-        LoadSpriteSheet(sheet, DataPath(gameFolder, file.Name));
+      const std::string why = file.Kind == DataKind::kBackdrop
+                                  ? LoadBackdrop(sheet, DataPath(gameFolder, file.Name))
+                                  : LoadSpriteSheet(sheet, DataPath(gameFolder, file.Name));
       // The mode is the catalogue's whether or not the file loaded.
       SetUpAsDrawn(assets, file);
-      if (!sheet.Loaded) skipped.push_back(Skipped(gameFolder, file.Name));
+      if (!sheet.Loaded) skipped.push_back(Skipped(file.Name, why));
     } else if (file.Font != nullptr) {
-      LoadFont(assets.*file.Font, DataPath(gameFolder, file.Name));
-      if (!(assets.*file.Font).Glyphs.Loaded) skipped.push_back(Skipped(gameFolder, file.Name));
+      const std::string why = LoadFont(assets.*file.Font, DataPath(gameFolder, file.Name));
+      if (!(assets.*file.Font).Glyphs.Loaded) skipped.push_back(Skipped(file.Name, why));
     }
   }
   return skipped;

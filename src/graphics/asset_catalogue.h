@@ -41,7 +41,8 @@ struct AssetCatalogue {
 
 // Loads the whole catalogue from gameFolder/DATA in the order of the DATA manifest, each with
 // its DrawMode. A file that is missing or damaged leaves only its own record unloaded; the result
-// names each such file and why it was skipped, one line each ("DATA/Key.cnz: missing").
+// names each such file and why it was skipped, one line each
+// ("DATA/Key.cnz: cannot open: No such file or directory", "DATA/fm6.cnz: damaged: ...").
 std::vector<std::string> LoadAssets(AssetCatalogue& assets,
                                     const std::filesystem::path& gameFolder);
 void ReleaseAssets(AssetCatalogue& assets);

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "graphics/sprite_sheet.h"
@@ -24,7 +26,9 @@ int GlyphFrame(const SpriteSheet& glyphs, char character);
 void DrawText(BitmapFont& font, int x, int y, std::string_view text, Bitmap& target);
 void DrawTextCentred(BitmapFont& font, int centreX, int y, std::string_view text,
                      Bitmap& target);
-void LoadFont(BitmapFont& font, const std::filesystem::path& file);
+// A font's file is a sprite file; as ReadSpriteSheet and LoadSpriteSheet.
+std::string ReadFont(BitmapFont& font, std::span<const uint8_t> bytes);
+std::string LoadFont(BitmapFont& font, const std::filesystem::path& file);
 void ReleaseFont(BitmapFont& font);
 
 }  // namespace kv

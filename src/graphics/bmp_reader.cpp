@@ -62,14 +62,18 @@ bool DecodeRle8(std::span<const uint8_t> data, Bitmap& picture) {
 
 }  // namespace
 
-std::optional<Bitmap> ReadBmp8(std::span<const uint8_t> bytes) {
-  if (bytes.size() < kFileHeaderSize + 4) return std::nullopt;
+std::optional<Bitmap> ReadBmp8(std::span<const uint8_t> bytes, std::string* damage) {
+  auto refuse = [damage](const char* why) -> std::optional<Bitmap> {
+    if (damage != nullptr) *damage = why;
+    return std::nullopt;
+  };
+  if (bytes.size() < kFileHeaderSize + 4) return refuse("too short for a BMP picture");
   const uint8_t* data = bytes.data();
-  if (data[0] != 'B' || data[1] != 'M') return std::nullopt;
+  if (data[0] != 'B' || data[1] != 'M') return refuse("not a BMP picture");
   const uint32_t pixelOffset = ReadUint32LE(data + 10);
   const uint32_t infoSize = ReadUint32LE(data + 14);
-  if (!KnownInfoHeaderSize(infoSize) || bytes.size() < kFileHeaderSize + infoSize)
-    return std::nullopt;
+  if (!KnownInfoHeaderSize(infoSize)) return refuse("a BMP header of an unknown kind");
+  if (bytes.size() < kFileHeaderSize + infoSize) return refuse("the BMP header is cut short");
 
   const int32_t width = ReadInt32LE(data + 18);
   const int32_t signedHeight = ReadInt32LE(data + 22);
@@ -77,27 +81,30 @@ std::optional<Bitmap> ReadBmp8(std::span<const uint8_t> bytes) {
   const uint16_t bitsPerPixel = ReadUint16LE(data + 28);
   const uint32_t compression = ReadUint32LE(data + 30);
   const uint32_t imageSize = ReadUint32LE(data + 34);
-  if (planes != 1 || bitsPerPixel != 8) return std::nullopt;
-  if (compression != kCompressionNone && compression != kCompressionRle8) return std::nullopt;
+  if (planes != 1 || bitsPerPixel != 8) return refuse("not a picture of 8 bits per pixel");
+  if (compression != kCompressionNone && compression != kCompressionRle8)
+    return refuse("a compression other than none or RLE8");
   // A negative height means the rows are stored from the top; INT32_MIN has no positive twin.
   if (width <= 0 || width > kMaxBmpSide || signedHeight == 0 || signedHeight < -kMaxBmpSide ||
       signedHeight > kMaxBmpSide)
-    return std::nullopt;
+    return refuse("a width or height out of range");
   const bool topDown = signedHeight < 0;
   const int height = topDown ? -signedHeight : signedHeight;
-  if (int64_t{width} * height > kMaxBmpPixels) return std::nullopt;
-  if (pixelOffset < kFileHeaderSize + infoSize || pixelOffset > bytes.size()) return std::nullopt;
+  if (int64_t{width} * height > kMaxBmpPixels) return refuse("more pixels than a picture may have");
+  if (pixelOffset < kFileHeaderSize + infoSize || pixelOffset > bytes.size())
+    return refuse("the pixels' offset lies outside the file");
 
   if (compression == kCompressionRle8) {
     // Coded rows always run from the bottom; the stored size, when given, bounds the stream.
-    if (topDown) return std::nullopt;
+    if (topDown) return refuse("run-length coded rows stored from the top");
     std::span<const uint8_t> stream = bytes.subspan(pixelOffset);
     if (imageSize != 0) {
-      if (imageSize > stream.size()) return std::nullopt;
+      if (imageSize > stream.size()) return refuse("the coded rows run past the end of the file");
       stream = stream.first(imageSize);
     }
     Bitmap picture(width, height);
-    if (!DecodeRle8(stream, picture)) return std::nullopt;
+    if (!DecodeRle8(stream, picture))
+      return refuse("the coded rows are cut short or leave the picture");
     return picture;
   }
 
@@ -106,7 +113,7 @@ std::optional<Bitmap> ReadBmp8(std::span<const uint8_t> bytes) {
   const uint64_t stride = (static_cast<uint64_t>(width) + 3) & ~uint64_t{3};
   const uint64_t pixelEnd =
       pixelOffset + stride * static_cast<uint64_t>(height - 1) + static_cast<uint64_t>(width);
-  if (pixelEnd > bytes.size()) return std::nullopt;
+  if (pixelEnd > bytes.size()) return refuse("the rows run past the end of the file");
 
   Bitmap picture(width, height);
   for (int y = 0; y < height; ++y) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "graphics/bitmap.h"
 
@@ -21,7 +22,8 @@ constexpr int64_t kMaxBmpPixels = int64_t{16} * 640 * 400;
 // compressions are refused. The colour table is read past: the bytes are palette indices of
 // the game's palette.
 // Every size, offset and row is checked against the bytes given; anything else, damaged or
-// cut short gives nothing. Bytes after the last row (a sprite file's trailer) are ignored.
-std::optional<Bitmap> ReadBmp8(std::span<const uint8_t> bytes);
+// cut short gives nothing, and `damage`, when given, a short reason ("not a BMP picture"). Bytes
+// after the last row (a sprite file's trailer) are ignored.
+std::optional<Bitmap> ReadBmp8(std::span<const uint8_t> bytes, std::string* damage = nullptr);
 
 }  // namespace kv

@@ -1,4 +1,5 @@
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "base/file_bytes.h"
@@ -16,24 +17,36 @@ struct SheetFile {
   Bitmap Picture;
 };
 
-bool GeometryFits(const SheetTrailer& t, const Bitmap& picture) {
-  return t.FrameCount >= 1 && t.FrameWidth >= 1 && t.FrameHeight >= 1 &&
-         t.FrameWidth <= picture.Width() &&
-         int64_t{t.FrameCount} * t.FrameHeight == picture.Height() &&
-         t.OffsetX >= -kMaxSheetOffset && t.OffsetX <= kMaxSheetOffset &&
-         t.OffsetY >= -kMaxSheetOffset && t.OffsetY <= kMaxSheetOffset;
+// Why the trailer's frames do not fit the picture, or empty when they do.
+std::string GeometryDamage(const SheetTrailer& t, const Bitmap& picture) {
+  if (t.FrameCount < 1 || t.FrameWidth < 1 || t.FrameHeight < 1)
+    return "the trailer gives no frames";
+  if (t.FrameWidth > picture.Width()) return "the frames are wider than the picture";
+  if (int64_t{t.FrameCount} * t.FrameHeight != picture.Height())
+    return "the frames' rows do not add up to the picture's height";
+  if (t.OffsetX < -kMaxSheetOffset || t.OffsetX > kMaxSheetOffset || t.OffsetY < -kMaxSheetOffset ||
+      t.OffsetY > kMaxSheetOffset)
+    return "the placement offset is out of range";
+  return {};
 }
 
-// The picture and trailer of a sprite or backdrop file, or nothing when the file is missing,
-// unreadable, cut short, not an 8-bit BMP, or its frames do not fit its picture. A damaged
+// The picture and trailer of a sprite or backdrop file, or nothing (and `damage` says why) when
+// the bytes are cut short, not an 8-bit BMP, or its frames do not fit its picture. A damaged
 // file is treated like a missing one so that start-up goes on with the next file.
-std::optional<SheetFile> ReadSheetFile(const std::filesystem::path& file) {
-  const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(file, kMaxSheetFileBytes);
-  if (!bytes || bytes->size() < kSheetTrailerSize) return std::nullopt;
-  const std::size_t bmpSize = bytes->size() - kSheetTrailerSize;
-  const SheetTrailer trailer = ReadSheetTrailer(bytes->data() + bmpSize);
-  std::optional<Bitmap> picture = ReadBmp8({bytes->data(), bmpSize});
-  if (!picture || picture->Empty() || !GeometryFits(trailer, *picture)) return std::nullopt;
+std::optional<SheetFile> ParseSheetFile(std::span<const uint8_t> bytes, std::string& damage) {
+  if (bytes.size() < kSheetTrailerSize) {
+    damage = "damaged: shorter than its trailer";
+    return std::nullopt;
+  }
+  const std::size_t bmpSize = bytes.size() - kSheetTrailerSize;
+  const SheetTrailer trailer = ReadSheetTrailer(bytes.data() + bmpSize);
+  std::string why;
+  std::optional<Bitmap> picture = ReadBmp8(bytes.first(bmpSize), &why);
+  if (picture) why = GeometryDamage(trailer, *picture);
+  if (!why.empty()) {
+    damage = "damaged: " + why;
+    return std::nullopt;
+  }
   return SheetFile{trailer, std::move(*picture)};
 }
 
@@ -42,7 +55,8 @@ std::optional<SheetFile> ReadSheetFile(const std::filesystem::path& file) {
 // the frame's columns or its run would leave the picture. A run may end past the frame's last
 // column: the row then ends in the middle of the skip, here as in the blitter.
 bool DecodeSpriteRows(Bitmap& picture, int frameWidth) {
-  const PixelPermutation permutation = MakePixelPermutation();
+  // The same for every sheet, and costlier to make than a small sheet is to decode.
+  static const PixelPermutation permutation = MakePixelPermutation();
   for (int y = 0; y < picture.Height(); ++y) {
     uint8_t* row = picture.Row(y);
     for (int column = 0; column < frameWidth; ++column) {
@@ -72,29 +86,61 @@ void Adopt(SpriteSheet& sheet, SheetFile&& file) {
 
 }  // namespace
 
-// A file that fails any check leaves the sheet unloaded with its earlier geometry, so that a
+// Bytes that fail any check leave the sheet unloaded with its earlier geometry, so that a
 // damaged trailer never reaches the callers that compute with it.
-void LoadSpriteSheet(SpriteSheet& sheet, const std::filesystem::path& file) {
-  if (sheet.Loaded) return;
+std::string ReadSpriteSheet(SpriteSheet& sheet, std::span<const uint8_t> bytes) {
+  if (sheet.Loaded) return {};
   sheet.SkipCoded = false;
   sheet.Picture.Clear();
-  std::optional<SheetFile> sheetFile = ReadSheetFile(file);
-  if (!sheetFile || !DecodeSpriteRows(sheetFile->Picture, sheetFile->Trailer.FrameWidth)) return;
+  std::string damage;
+  std::optional<SheetFile> sheetFile = ParseSheetFile(bytes, damage);
+  if (!sheetFile) return damage;
+  if (!DecodeSpriteRows(sheetFile->Picture, sheetFile->Trailer.FrameWidth))
+    return "damaged: a skip run leaves its row";
   Adopt(sheet, std::move(*sheetFile));
   sheet.SkipCoded = true;
   sheet.DrawMode = kDrawNormal;
   sheet.Loaded = true;
+  return {};
 }
 
-void LoadBackdrop(SpriteSheet& sheet, const std::filesystem::path& file) {
-  if (sheet.Loaded) return;
+std::string ReadBackdrop(SpriteSheet& sheet, std::span<const uint8_t> bytes) {
+  if (sheet.Loaded) return {};
   sheet.SkipCoded = false;
   sheet.Picture.Clear();
-  std::optional<SheetFile> sheetFile = ReadSheetFile(file);
-  if (!sheetFile) return;
+  std::string damage;
+  std::optional<SheetFile> sheetFile = ParseSheetFile(bytes, damage);
+  if (!sheetFile) return damage;
   Adopt(sheet, std::move(*sheetFile));
   sheet.DrawMode = kDrawOpaque;
   sheet.Loaded = true;
+  return {};
+}
+
+namespace {
+
+using SheetReader = std::string (*)(SpriteSheet&, std::span<const uint8_t>);
+
+std::string LoadSheet(SpriteSheet& sheet, const std::filesystem::path& file, SheetReader read) {
+  if (sheet.Loaded) return {};
+  std::string refusal;
+  const std::optional<std::vector<uint8_t>> bytes =
+      ReadFileBytes(file, kMaxSheetFileBytes, &refusal);
+  // A file that cannot be read leaves the sheet as no bytes at all would; the reason is the
+  // file's, not the damage of the nothing read.
+  const std::string damage =
+      read(sheet, bytes ? std::span<const uint8_t>(*bytes) : std::span<const uint8_t>());
+  return bytes ? damage : refusal;
+}
+
+}  // namespace
+
+std::string LoadSpriteSheet(SpriteSheet& sheet, const std::filesystem::path& file) {
+  return LoadSheet(sheet, file, ReadSpriteSheet);
+}
+
+std::string LoadBackdrop(SpriteSheet& sheet, const std::filesystem::path& file) {
+  return LoadSheet(sheet, file, ReadBackdrop);
 }
 
 void ReleaseSheet(SpriteSheet& sheet) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <span>
+#include <string>
 
 #include "graphics/bitmap.h"
 
@@ -35,10 +37,16 @@ struct SpriteSheet {
   uint16_t DrawMode = 0;
 };
 
-// Fills the sheet from a sprite file (.cnz); success shows only as Loaded.
-void LoadSpriteSheet(SpriteSheet& sheet, const std::filesystem::path& file);
-// Fills the sheet from a backdrop file (.bg), drawn opaque.
-void LoadBackdrop(SpriteSheet& sheet, const std::filesystem::path& file);
+// Fills the sheet from the bytes of a sprite file (.cnz). A sheet already loaded is kept. Bytes
+// that are not a whole sprite file leave the sheet unloaded, and the result says why
+// ("damaged: ..."); it is empty when the sheet is loaded.
+std::string ReadSpriteSheet(SpriteSheet& sheet, std::span<const uint8_t> bytes);
+// Fills the sheet from the bytes of a backdrop file (.bg), drawn opaque; as ReadSpriteSheet.
+std::string ReadBackdrop(SpriteSheet& sheet, std::span<const uint8_t> bytes);
+// Read the file whole, then its bytes as above; the result is also why a file could not be read
+// ("cannot open: No such file or directory", "larger than N bytes").
+std::string LoadSpriteSheet(SpriteSheet& sheet, const std::filesystem::path& file);
+std::string LoadBackdrop(SpriteSheet& sheet, const std::filesystem::path& file);
 void ReleaseSheet(SpriteSheet& sheet);
 
 // Draws frame (from 1) with its top left corner at (x, y), clipped to the target, in the

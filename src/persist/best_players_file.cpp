@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/bytes.h"
@@ -27,17 +29,22 @@ constexpr size_t kFingerprintRecordSize = 255;
 static_assert(kFingerprintAt + kFingerprintRecordSize == kBestPlayersFileSize);
 constexpr int kFillerChoices = 20;  // the filler draws from the permutation's first 20 letters
 
-struct FileContent {
-  BestPlayers table;
-  uint8_t soundEnabled = 0;
-  int32_t chosenLevel = 1;
-};
+// One length byte and the characters written over the start of the filler buffer; the record
+// is the buffer's first `size` bytes, so a shorter text leaves filler (or the letters of a
+// longer text written before it) behind it.
+void AppendRecord(std::vector<uint8_t>& out, std::array<uint8_t, 256>& buffer,
+                  std::string_view text, size_t size) {
+  buffer[0] = static_cast<uint8_t>(text.size());
+  std::copy(text.begin(), text.end(), buffer.begin() + 1);
+  out.insert(out.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size));
+}
 
-// The file's content, or nothing when it is short, holds a name longer than the game accepts,
-// or carries another machine's or folder's fingerprint.
-std::optional<FileContent> ParseFile(const std::vector<uint8_t>& bytes, const SystemFacts& facts) {
+}  // namespace
+
+std::optional<BestPlayersFileContent> ParseBestPlayersFile(std::span<const uint8_t> bytes,
+                                                           std::string_view fingerprint) {
   if (bytes.size() < kBestPlayersFileSize) return std::nullopt;
-  FileContent content;
+  BestPlayersFileContent content;
   for (int slot = 1; slot <= kBestPlayerSlots; ++slot) {
     const uint8_t* record = bytes.data() + kNameRecordSize * (slot - 1);
     if (record[0] > kMaxNameLength) return std::nullopt;
@@ -54,31 +61,20 @@ std::optional<FileContent> ParseFile(const std::vector<uint8_t>& bytes, const Sy
   // long, so such a record simply does not match.
   const uint8_t* record = bytes.data() + kFingerprintAt;
   if (record[0] > kFingerprintRecordSize - 1) return std::nullopt;
-  const std::string stored(reinterpret_cast<const char*>(record + 1), record[0]);
-  if (stored != BuildFingerprint(facts)) return std::nullopt;
+  const std::string_view stored(reinterpret_cast<const char*>(record + 1), record[0]);
+  if (stored != fingerprint) return std::nullopt;
   for (BestPlayerSlot& slot : content.table.slots) slot.Name = RevealName(slot.Name);
   return content;
 }
 
-// One length byte and the characters written over the start of the filler buffer; the record
-// is the buffer's first `size` bytes, so a shorter text leaves filler (or the letters of a
-// longer text written before it) behind it.
-void AppendRecord(std::vector<uint8_t>& out, std::array<uint8_t, 256>& buffer,
-                  const std::string& text, size_t size) {
-  buffer[0] = static_cast<uint8_t>(text.size());
-  std::copy(text.begin(), text.end(), buffer.begin() + 1);
-  out.insert(out.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size));
-}
-
-}  // namespace
+BestPlayersFileContent DefaultBestPlayersFileContent() { return {DefaultBestPlayers(), 0, 1}; }
 
 void LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenLevel,
-                     const SavePlace& place, Random& random,
-                     const SystemFacts& facts) {
+                     const SavePlace& place, Random& random, const SystemFacts& facts) {
   const auto bytes = ReadFileBytes(place.File(), kMaxBestPlayersFileBytes);
-  std::optional<FileContent> content;
-  if (bytes) content = ParseFile(*bytes, facts);
-  if (!content) content = FileContent{DefaultBestPlayers(), 0, 1};
+  std::optional<BestPlayersFileContent> content;
+  if (bytes) content = ParseBestPlayersFile(*bytes, BuildFingerprint(facts));
+  if (!content) content = DefaultBestPlayersFileContent();
   table = content->table;
   soundEnabled = content->soundEnabled;
   chosenLevel = content->chosenLevel;
@@ -87,7 +83,7 @@ void LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenL
 
 std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t soundEnabled,
                                            int32_t chosenLevel, Random& random,
-                                           const SystemFacts& facts) {
+                                           std::string_view fingerprint) {
   std::array<uint8_t, 256> buffer{};
   buffer[0] = 255;
   for (size_t i = 1; i < buffer.size(); ++i)
@@ -107,15 +103,15 @@ std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t sou
   bytes.push_back(soundEnabled);
   bytes.resize(bytes.size() + 4);
   WriteInt32LE(bytes.data() + kChosenLevelAt, chosenLevel);
-  AppendRecord(bytes, buffer, BuildFingerprint(facts), kFingerprintRecordSize);
+  AppendRecord(bytes, buffer, fingerprint, kFingerprintRecordSize);
   return bytes;
 }
 
 FileWriteResult SaveBestPlayers(const BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
                                 const SavePlace& place, Random& random, const SystemFacts& facts) {
   // A failed save leaves the old file as it was; the table stays in memory for the next try.
-  return ReplaceFileBytes(place.File(),
-                          EncodeBestPlayersFile(table, soundEnabled, chosenLevel, random, facts));
+  return ReplaceFileBytes(place.File(), EncodeBestPlayersFile(table, soundEnabled, chosenLevel,
+                                                              random, BuildFingerprint(facts)));
 }
 
 }  // namespace kv

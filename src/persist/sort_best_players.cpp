@@ -6,8 +6,7 @@
 
 namespace kv {
 
-int SortBestPlayers(BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
-                    const SavePlace& place, Random& random, const SystemFacts& facts) {
+int SortBestPlayersTable(BestPlayers& table) {
   const std::string lastName = table.Slot(kBestPlayerSlots).Name;
   int tracked = kBestPlayerSlots;
   for (int i = 1; i <= kBestPlayerSlots; ++i) {
@@ -19,6 +18,12 @@ int SortBestPlayers(BestPlayers& table, uint8_t soundEnabled, int32_t chosenLeve
     if (best == tracked) tracked = i;
   }
   table.Slot(kBestPlayerSlots).Name = lastName;
+  return tracked;
+}
+
+int SortBestPlayers(BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
+                    const SavePlace& place, Random& random, const SystemFacts& facts) {
+  const int tracked = SortBestPlayersTable(table);
   PrepareSavePlace(place);
   SaveBestPlayers(table, soundEnabled, chosenLevel, place, random, facts);
   return tracked;

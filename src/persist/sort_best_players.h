@@ -11,8 +11,11 @@ namespace kv {
 
 // Sorts the ten slots by descending score with a selection sort that swaps, so equal scores may
 // change places (the game always did so, and a player sees the same table), keeps the name of
-// slot 10 in slot 10 (the name entered last, offered again by the next name entry), saves the
-// file, and returns the slot where the entry that was in slot 10 ended up.
+// slot 10 in slot 10 (the name entered last, offered again by the next name entry), and returns
+// the slot where the entry that was in slot 10 ended up.
+int SortBestPlayersTable(BestPlayers& table);
+
+// Sorts the table as above and saves the file.
 int SortBestPlayers(BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
                     const SavePlace& place, Random& random, const SystemFacts& facts);
 

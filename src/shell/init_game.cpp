@@ -4,6 +4,7 @@
 #include "game/machinery.h"
 #include "game/play_sounds.h"
 #include "game/play_state.h"
+#include "graphics/data_manifest.h"
 #include "graphics/dissolve.h"
 #include "screens/best_players_store.h"
 #include "screens/menu.h"
@@ -11,8 +12,12 @@
 namespace kv {
 
 std::vector<std::string> InitialiseModules(PlayState& game, Machinery& machine) {
-  LoadSoundBank(machine.sound, machine.GameFolder);
-  std::vector<std::string> skipped = LoadAssets(machine.assets, machine.GameFolder);
+  std::vector<std::string> skipped;
+  const std::string soundDamage = LoadSoundBank(machine.sound, machine.GameFolder);
+  if (!soundDamage.empty())
+    skipped.push_back("DATA/" + std::string(kSoundBankFile) + ": " + soundDamage);
+  const std::vector<std::string> pictures = LoadAssets(machine.assets, machine.GameFolder);
+  skipped.insert(skipped.end(), pictures.begin(), pictures.end());
   // Also brings back the sound switch and the chosen start level.
   LoadBestPlayers(game, machine);
   InitDissolveOrder(machine.screen, game.random);

@@ -14,10 +14,14 @@ namespace kv {
 
 namespace {
 
-// The two pictures stored with the window: the title and the start page.
-void LoadWindowPicture(const std::filesystem::path& folder, const char* name, Bitmap& into) {
+// The two pictures stored with the window: the title and the start page. A picture that does
+// not load leaves its screen as it was and is named in `skipped` with why.
+void LoadWindowPicture(const std::filesystem::path& folder, const std::string& name, Bitmap& into,
+                       std::vector<std::string>& skipped) {
   SpriteSheet picture;
-  LoadBackdrop(picture, ResolveGamePath(folder, std::string("DATA/") + name));
+  const std::string file = std::string("DATA/") + name;
+  const std::string why = LoadBackdrop(picture, ResolveGamePath(folder, file));
+  if (!picture.Loaded) skipped.push_back(file + ": " + why);
   DrawSprite(picture, 1, into, picture.OffsetX, picture.OffsetY);
 }
 
@@ -52,8 +56,10 @@ void TKVForm::StartProgram() {
 void TKVForm::FormCreate() {
   Running = false;
   game_.random.Seed(host_.ClockSeed());
-  LoadWindowPicture(machine_.GameFolder, kTitlePictureFile, machine_.screen.ScreenBuffer);
-  LoadWindowPicture(machine_.GameFolder, kStartPageFile, machine_.screen.EffectBuffer);
+  LoadWindowPicture(machine_.GameFolder, kTitlePictureFile, machine_.screen.ScreenBuffer,
+                    skippedFiles_);
+  LoadWindowPicture(machine_.GameFolder, kStartPageFile, machine_.screen.EffectBuffer,
+                    skippedFiles_);
   game_.keys.ClearKeys();
   machine_.screen.DrawTarget = &machine_.screen.ScreenBuffer;
   InitGame(game_, machine_);

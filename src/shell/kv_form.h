@@ -45,7 +45,8 @@ class TKVForm : public WindowEvents {
   PlayState& Game() { return game_; }
   Machinery& Machine() { return machine_; }
 
-  // The picture and font files start-up skipped, each with why (for the player to be told).
+  // The files start-up skipped (sound bank, pictures, fonts), each with why, for the player to
+  // be told.
   const std::vector<std::string>& SkippedFiles() const { return skippedFiles_; }
 
   bool Running = false;

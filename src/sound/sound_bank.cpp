@@ -1,5 +1,7 @@
 #include "sound/sound_bank.h"
 
+#include <utility>
+
 #include "base/bytes.h"
 #include "base/data_path.h"
 #include "base/file_bytes.h"
@@ -18,24 +20,28 @@ void ReleaseSoundBank(SoundBank& bank) {
   }
 }
 
-void LoadSoundBank(SoundBank& bank, const std::filesystem::path& gameFolder) {
+std::string FillSoundBank(SoundBank& bank, std::span<const uint8_t> bytes) {
   ReleaseSoundBank(bank);
-  const auto bytes = ReadFileBytes(ResolveGamePath(gameFolder, "data/one.sf"), kMaxSoundBankBytes);
-  if (!bytes) return;
-  size_t at = 0;
+  SoundBankContent content = ParseSoundBank(bytes);
   for (int id = 0; id < kSoundSlots; ++id) {
-    if (bytes->size() - at < 4) break;
-    const int32_t length = ReadInt32LE(bytes->data() + at);
-    at += 4;
-    if (length < 0 || static_cast<size_t>(length) > bytes->size() - at) break;
     SoundSlot& slot = bank.slots[id];
-    slot.Data.assign(bytes->begin() + static_cast<std::ptrdiff_t>(at),
-                     bytes->begin() + static_cast<std::ptrdiff_t>(at) + length);
-    slot.Length = length;
-    at += static_cast<size_t>(length);
-    if (length > 0 && bank.host != nullptr)
+    slot.Data = std::move(content.images[id]);
+    slot.Length = static_cast<int32_t>(slot.Data.size());
+    if (slot.Length > 0 && bank.host != nullptr)
       bank.host->PrepareSound(id, slot.Data.data(), slot.Data.size());
   }
+  return content.damage;
+}
+
+std::string LoadSoundBank(SoundBank& bank, const std::filesystem::path& gameFolder) {
+  std::string refusal;
+  const auto bytes =
+      ReadFileBytes(ResolveGamePath(gameFolder, "data/one.sf"), kMaxSoundBankBytes, &refusal);
+  if (!bytes) {
+    ReleaseSoundBank(bank);
+    return refusal;
+  }
+  return FillSoundBank(bank, *bytes);
 }
 
 namespace {

@@ -2,16 +2,15 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
+#include <string>
 #include <vector>
+
+#include "sound/sound_bank_file.h"
 
 namespace kv {
 
 class Host;
-
-constexpr int kSoundSlots = 33;  // SoundId 0..32
-// A sound bank larger than this is refused whole: our own is well under a megabyte, and every
-// slot is kept in memory for the whole run.
-constexpr uint64_t kMaxSoundBankBytes = uint64_t{64} << 20;
 
 struct SoundSlot {
   std::vector<uint8_t> Data;  // a complete RIFF/WAVE image
@@ -38,9 +37,12 @@ struct SoundBank {
   SoundLog* log = nullptr;
 };
 
-// Reads gameFolder/data/one.sf: records of a 32-bit length and a wave image, slot 0 first.
-// A short, negative-length or incomplete record empties its slot and ends the loading.
-void LoadSoundBank(SoundBank& bank, const std::filesystem::path& gameFolder);
+// Fills the bank from a sound bank's bytes (see ParseSoundBank), after releasing what it held,
+// and hands every filled slot to the host. Returns the damage found, empty for a whole bank.
+std::string FillSoundBank(SoundBank& bank, std::span<const uint8_t> bytes);
+// Reads gameFolder/data/one.sf into the bank. Returns why the bank was not loaded whole, empty
+// when it was: why the file could not be read (the bank then stays empty) or its damage.
+std::string LoadSoundBank(SoundBank& bank, const std::filesystem::path& gameFolder);
 void ReleaseSoundBank(SoundBank& bank);
 
 // The four play operations over the one voice. With the game's sound switch off (0) a play

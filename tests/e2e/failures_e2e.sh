@@ -69,14 +69,18 @@ grep -q 'scale 3 does not fit.*using 2' "$work/game.log" ||
 kill -TERM "$game"
 wait "$game"
 
-# One picture missing and one damaged: the game runs without them and names each with why.
-rm "$game_dir/DATA/Heart.cnz"
-head -c 40 /dev/urandom >"$game_dir/DATA/fm6.cnz"
+# One picture missing and one damaged, the title missing and the sound bank damaged: the game runs
+# without them and names each with why.
+rm "$game_dir/DATA/Heart.cnz" "$game_dir/DATA/Title.bg"
+{ printf 'XX'; head -c 40 /dev/urandom; } >"$game_dir/DATA/fm6.cnz"
+printf '\377\377\377\377' | dd of="$game_dir/DATA/one.sf" conv=notrunc status=none
 SDL_AUDIODRIVER=dummy ./korvane2 --scale 1 >"$work/game.log" 2>&1 &
 await_window  # its window shows: the game ran on past loading them
 kill -0 "$game" || { echo "the game did not run on without the pictures"; exit 1; }
-grep -qx 'korvane2: skipped DATA/Heart.cnz: missing' "$work/game.log" &&
-  grep -q '^korvane2: skipped DATA/fm6.cnz: unreadable or damaged' "$work/game.log" ||
+grep -qx 'korvane2: skipped DATA/Heart.cnz: cannot open: No such file or directory' "$work/game.log" &&
+  grep -qx 'korvane2: skipped DATA/fm6.cnz: damaged: not a BMP picture' "$work/game.log" &&
+  grep -qx 'korvane2: skipped DATA/Title.bg: cannot open: No such file or directory' "$work/game.log" &&
+  grep -qx 'korvane2: skipped DATA/one.sf: damaged: sound 0 has a negative length' "$work/game.log" ||
   { echo "the skipped files were not named: $(cat "$work/game.log")"; exit 1; }
 kill -TERM "$game"
 wait "$game"

@@ -11,6 +11,8 @@
 #include "graphics/asset_catalogue.h"
 #include "graphics/data_manifest.h"
 #include "graphics/sprite_file_format.h"
+#include "platform/headless_host.h"
+#include "shell/kv_form.h"
 #include "sound/sound_bank.h"
 
 namespace kv {
@@ -197,6 +199,33 @@ TEST_F(SoundBankFile, CutInTheMiddleKeepsTheSoundsBeforeTheCut) {
   EXPECT_GT(kept, 0);
   EXPECT_TRUE(cutReached);
   EXPECT_EQ(Run(kSoundWalk).at("GameState"), 2);
+}
+
+// Start-up names every file it skipped and why, the sound bank and the window's pictures
+// included, and skips nothing else: the game then runs through every screen.
+TEST_F(DamagedData, NamesEachSkippedFileWithWhyAndSkipsOnlyThose) {
+  CopyBuiltData();
+  std::vector<uint8_t> bank = *ReadFileBytes(Data() / "one.sf", kMaxSoundBankBytes);
+  bank[0] = bank[1] = bank[2] = bank[3] = 0xFF;  // the first sound's length: -1
+  work_.Write("game/DATA/one.sf", bank);
+  fs::remove(Data() / "Title.bg");
+  const std::vector<uint8_t> start = *ReadFileBytes(Data() / "Start.bg", kMaxSheetFileBytes);
+  work_.Write("game/DATA/Start.bg", {start.begin(), start.begin() + 10});
+
+  HeadlessHost host;
+  TKVForm form(host, Folder());
+  form.StartProgram();
+  EXPECT_EQ(form.SkippedFiles(),
+            (std::vector<std::string>{"DATA/one.sf: damaged: sound 0 has a negative length",
+                                      "DATA/Title.bg: cannot open: No such file or directory",
+                                      "DATA/Start.bg: damaged: shorter than its trailer"}));
+  for (const DataFile& file : PictureFiles()) {
+    const SpriteSheet* sheet = SheetOf(form.Machine().assets, file);
+    if (sheet == nullptr) continue;
+    EXPECT_TRUE(sheet->Loaded) << file.Name;
+  }
+  form.FormDestroy();
+  ExpectEveryScreen();
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <variant>
 
 #include "graphics/sheet_fixtures.h"
+#include "graphics/sprite_file_format.h"
 
 namespace kv {
 namespace {
@@ -121,16 +123,25 @@ TEST_F(Catalogue, LoadsEveryFileIntoItsRecordWithItsMode) {
   ExpectLoadedExcept(assets, {});
 }
 
-// Each file skipped is named once, with why, in the catalogue's order.
+// Each file skipped is named once, with why, in the catalogue's order: the reader's refusal for
+// a file it could not read, the damage for one it could.
 TEST_F(Catalogue, NamesEachSkippedFileAndWhy) {
   std::filesystem::remove(folder_.Path() / "data" / "Heart.cnz");
   Replace("fm6.cnz", std::vector<uint8_t>(30, 0xFF));
   Replace("FNT6SCB.cnz", {'B', 'M'});
+  std::filesystem::resize_file(folder_.Path() / "data" / DiskName(18), kMaxSheetFileBytes + 1);
+  std::filesystem::remove(folder_.Path() / "data" / DiskName(19));
+  std::filesystem::create_directory(folder_.Path() / "data" / DiskName(19));
   AssetCatalogue assets;
   const std::vector<std::string> skipped = LoadAssets(assets, folder_.Path());
-  const std::string damaged = ": unreadable or damaged (not a picture of the game's formats)";
-  EXPECT_EQ(skipped, (std::vector<std::string>{"DATA/fm6.cnz" + damaged, "DATA/Heart.cnz: missing",
-                                               "DATA/FNT6SCB.cnz" + damaged}));
+  EXPECT_EQ(skipped,
+            (std::vector<std::string>{
+                "DATA/fm6.cnz: damaged: too short for a BMP picture",
+                "DATA/Heart.cnz: cannot open: No such file or directory",
+                "DATA/Clsm.cnz: larger than " + std::to_string(kMaxSheetFileBytes) + " bytes",
+                "DATA/Key.cnz: not a regular file",
+                "DATA/FNT6SCB.cnz: damaged: shorter than its trailer",
+            }));
 }
 
 TEST_F(Catalogue, AMissingFileLeavesOnlyItsRecordUnloaded) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "graphics/pixel_permutation.h"
 #include "graphics/sheet_fixtures.h"
+#include "graphics/sprite_file_format.h"
 #include "graphics/sprite_sheet.h"
 
 namespace kv {
@@ -118,17 +121,86 @@ TEST(LoadSpriteSheet, RefusesATrailerThatDisagreesWithThePictureHeight) {
   EXPECT_TRUE(sheet.Loaded);
 }
 
-TEST(LoadSpriteSheet, LeavesTheSheetUnloadedWhenTheFileIsMissing) {
+TEST(LoadSpriteSheet, LeavesTheSheetUnloadedWhenTheFileIsMissingAndSaysWhy) {
   TempFolder folder;
   SpriteSheet sheet;
-  LoadSpriteSheet(sheet, folder.Path() / "missing.cnz");
+  EXPECT_EQ(LoadSpriteSheet(sheet, folder.Path() / "missing.cnz"),
+            "cannot open: No such file or directory");
   EXPECT_FALSE(sheet.Loaded);
   EXPECT_FALSE(sheet.SkipCoded);
   EXPECT_EQ(sheet.FrameWidth, 0);
-  LoadBackdrop(sheet, folder.Path() / "missing.bg");
+  EXPECT_EQ(LoadBackdrop(sheet, folder.Path() / "missing.bg"),
+            "cannot open: No such file or directory");
   EXPECT_FALSE(sheet.Loaded);
-  LoadSpriteSheet(sheet, folder.Path());  // a folder, not a file
+  EXPECT_EQ(LoadSpriteSheet(sheet, folder.Path()), "not a regular file");
   EXPECT_FALSE(sheet.Loaded);
+}
+
+// Bytes that are no sheet, each with the reason a player is told.
+struct DamageCase {
+  const char* name;
+  std::vector<uint8_t> bytes;
+  const char* reason;  // "" for bytes that load
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<uint8_t> WithSkipRunLeavingTheRow() {
+  // A marker whose count (200) reaches past the row of 8.
+  return RawSheetFile(PictureOf({{5, kSkipMarker, 200, 0, 0, 0, 0, 0}}), 1, 8, 1);
+}
+
+std::vector<uint8_t> NotABmp() {
+  std::vector<uint8_t> bytes = RawSheetFile(Bitmap(8, 4), 1, 8, 4);
+  bytes[0] = 'X';
+  return bytes;
+}
+
+std::vector<DamageCase> DamageCases() {
+  return {
+      {"Whole", RawSheetFile(Bitmap(8, 30), 3, 8, 10), ""},
+      {"Empty", {}, "damaged: shorter than its trailer"},
+      {"OnlyATrailer", std::vector<uint8_t>(kSheetTrailerSize, 1),
+       "damaged: too short for a BMP picture"},
+      {"NotABmp", NotABmp(), "damaged: not a BMP picture"},
+      {"NoFrames", RawSheetFile(Bitmap(8, 30), 0, 8, 10), "damaged: the trailer gives no frames"},
+      {"FramesWiderThanThePicture", RawSheetFile(Bitmap(8, 30), 3, 9, 10),
+       "damaged: the frames are wider than the picture"},
+      {"FramesShortOfThePicture", RawSheetFile(Bitmap(8, 30), 4, 8, 10),
+       "damaged: the frames' rows do not add up to the picture's height"},
+      {"OffsetOutOfRange", RawSheetFile(Bitmap(8, 30), 3, 8, 10, 0, kMaxSheetOffset + 1),
+       "damaged: the placement offset is out of range"},
+  };
+}
+
+class SheetBytes : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(SheetBytes, LoadOrSayWhyNot) {
+  const DamageCase& c = GetParam();
+  SpriteSheet sprite;
+  EXPECT_EQ(ReadSpriteSheet(sprite, c.bytes), c.reason);
+  EXPECT_EQ(sprite.Loaded, std::string(c.reason).empty());
+  SpriteSheet backdrop;
+  EXPECT_EQ(ReadBackdrop(backdrop, c.bytes), c.reason);
+  EXPECT_EQ(backdrop.Loaded, std::string(c.reason).empty());
+  // The file's damage is the loader's reason too.
+  TempFolder folder;
+  SpriteSheet fromFile;
+  EXPECT_EQ(LoadSpriteSheet(fromFile, folder.Write("sheet.cnz", c.bytes)), c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SheetBytes, ::testing::ValuesIn(DamageCases()),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Only a sprite's picture is skip coded; the same bytes are a backdrop's ordinary colours.
+TEST(ReadSpriteSheet, SaysWhenASkipRunLeavesItsRow) {
+  const std::vector<uint8_t> bytes = WithSkipRunLeavingTheRow();
+  SpriteSheet sprite;
+  EXPECT_EQ(ReadSpriteSheet(sprite, bytes), "damaged: a skip run leaves its row");
+  EXPECT_FALSE(sprite.Loaded);
+  SpriteSheet backdrop;
+  EXPECT_EQ(ReadBackdrop(backdrop, bytes), "");
+  EXPECT_TRUE(backdrop.Loaded);
 }
 
 TEST(LoadSpriteSheet, KeepsALoadedSheetAndReloadsAfterRelease) {

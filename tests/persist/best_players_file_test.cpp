@@ -10,6 +10,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "base/bytes.h"
@@ -141,6 +143,26 @@ TEST_F(BestPlayersFile, ReadsBackWhatWasSavedWithNamesInLowerCase) {
   EXPECT_EQ(table_.Slot(10).Name, "player 10");
   EXPECT_EQ(sound_, 1);
   EXPECT_EQ(level_, 7);
+}
+
+// The bytes alone decide, with the fingerprint of the facts the caller gives: the table as stored
+// (not sorted), and nothing for the facts of another folder or for bytes one short.
+TEST_F(BestPlayersFile, ParsesBytesForTheFactsGivenOnly) {
+  BestPlayers table = DefaultBestPlayers();
+  table.Slot(3) = {"Ann Bee", 1000000, 4};
+  const std::string fingerprint = BuildFingerprint(facts_);
+  const std::vector<uint8_t> bytes = EncodeBestPlayersFile(table, 1, 9, random_, fingerprint);
+  const std::optional<BestPlayersFileContent> read = ParseBestPlayersFile(bytes, fingerprint);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->table.Slot(3).Name, "ann bee");
+  EXPECT_EQ(read->table.Slot(3).Score, 1000000);
+  EXPECT_EQ(read->table.Slot(3).Level, 4);
+  EXPECT_EQ(read->soundEnabled, 1);
+  EXPECT_EQ(read->chosenLevel, 9);
+  SystemFacts elsewhere = facts_;
+  elsewhere.CurrentDirectory += "/moved";
+  EXPECT_FALSE(ParseBestPlayersFile(bytes, BuildFingerprint(elsewhere)));
+  EXPECT_FALSE(ParseBestPlayersFile(std::span(bytes).first(kBestPlayersFileSize - 1), fingerprint));
 }
 
 TEST_F(BestPlayersFile, ExtraBytesAreReadPastAndDroppedBySave) {

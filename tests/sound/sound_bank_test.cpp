@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "sound/sound_bank_file.h"
 #include "support/temp_folder.h"
 #include "support/wave_image.h"
 
@@ -72,6 +73,7 @@ struct LoadCase {
   const char* FileName;  // where the file lies in the game folder; nullptr: no file at all
   SoundFile File;
   std::vector<int> Filled;  // the slots that must hold their record's sound
+  const char* Reason;       // why the bank was not loaded whole; "" when it was
 };
 
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.Name; }
@@ -84,39 +86,49 @@ std::vector<int> Range(int first, int last) {
 
 std::vector<LoadCase> LoadCases() {
   return {
-      {"Missing", nullptr, SoundFile(), {}},
-      {"ZeroLength", "data/one.sf", SoundFile(), {}},
-      {"ShorterThanALength", "data/one.sf", SoundFile().Bytes({1, 0}), {}},
-      {"Full", "data/one.sf", SoundFile().Sounds(0, 32), Range(0, 32)},
-      {"NameMatchedWhateverItsCase", "Data/ONE.SF", SoundFile().Sounds(0, 32), Range(0, 32)},
-      {"RecordsAfterTheLastSlotIgnored", "data/one.sf", SoundFile().Sounds(0, 35), Range(0, 32)},
+      {"Missing", nullptr, SoundFile(), {}, "cannot open: No such file or directory"},
+      {"ZeroLength", "data/one.sf", SoundFile(), {}, "damaged: holds only 0 of the 33 sounds"},
+      {"ShorterThanALength",
+       "data/one.sf",
+       SoundFile().Bytes({1, 0}),
+       {},
+       "damaged: the length of sound 0 is cut short"},
+      {"Full", "data/one.sf", SoundFile().Sounds(0, 32), Range(0, 32), ""},
+      {"NameMatchedWhateverItsCase", "Data/ONE.SF", SoundFile().Sounds(0, 32), Range(0, 32), ""},
+      {"RecordsAfterTheLastSlotIgnored", "data/one.sf", SoundFile().Sounds(0, 35), Range(0, 32),
+       ""},
       // An empty record leaves its slot empty and loading goes on.
       {"EmptySlotZeroThenTwentySounds", "data/one.sf", SoundFile().Length(0).Sounds(1, 20),
-       Range(1, 20)},
+       Range(1, 20), "damaged: holds only 21 of the 33 sounds"},
       {"EmptyRecordInTheMiddle",
        "data/one.sf",
        SoundFile().Sounds(0, 2).Length(0).Sounds(4, 6),
-       {0, 1, 2, 4, 5, 6}},
-      {"EndsInsideRecordFive", "data/one.sf", EndingInsideRecordFive(), Range(0, 4)},
-      {"EndsInsideLengthFive", "data/one.sf", EndingInsideLengthFive(), Range(0, 4)},
+       {0, 1, 2, 4, 5, 6},
+       "damaged: holds only 7 of the 33 sounds"},
+      {"EndsInsideRecordFive", "data/one.sf", EndingInsideRecordFive(), Range(0, 4),
+       "damaged: sound 5 runs past the end of the file"},
+      {"EndsInsideLengthFive", "data/one.sf", EndingInsideLengthFive(), Range(0, 4),
+       "damaged: the length of sound 5 is cut short"},
       // A negative length stops loading like a short record, whatever follows it.
       {"NegativeLength", "data/one.sf", SoundFile().Sounds(0, 2).Length(-1).Sounds(3, 10),
-       Range(0, 2)},
+       Range(0, 2), "damaged: sound 3 has a negative length"},
       {"MostNegativeLength", "data/one.sf",
-       SoundFile().Sounds(0, 2).Length(INT32_MIN).Sounds(3, 10), Range(0, 2)},
+       SoundFile().Sounds(0, 2).Length(INT32_MIN).Sounds(3, 10), Range(0, 2),
+       "damaged: sound 3 has a negative length"},
       {"LengthBeyondTheFile", "data/one.sf",
-       SoundFile().Sounds(0, 2).Length(INT32_MAX).Sounds(3, 10), Range(0, 2)},
+       SoundFile().Sounds(0, 2).Length(INT32_MAX).Sounds(3, 10), Range(0, 2),
+       "damaged: sound 3 runs past the end of the file"},
   };
 }
 
 class Loading : public ::testing::TestWithParam<LoadCase> {};
 
-TEST_P(Loading, FillsTheSlotsOfCompleteRecords) {
+TEST_P(Loading, FillsTheSlotsOfCompleteRecordsAndSaysWhyItStopped) {
   const LoadCase& c = GetParam();
   TempFolder folder;
   if (c.FileName != nullptr) folder.Write(c.FileName, c.File.Data());
   SoundBank bank;
-  LoadSoundBank(bank, folder.Path());
+  EXPECT_EQ(LoadSoundBank(bank, folder.Path()), c.Reason);
   for (int slot = 0; slot < kSoundSlots; ++slot) {
     const bool filled = std::find(c.Filled.begin(), c.Filled.end(), slot) != c.Filled.end();
     const SoundSlot& s = bank.slots[slot];
@@ -145,6 +157,20 @@ TEST(LoadSoundBank, ReleasesWhatWasLoadedBefore) {
   LoadSoundBank(bank, shorter.Path());
   EXPECT_GT(bank.slots[1].Length, 0);
   for (int slot = 2; slot < kSoundSlots; ++slot) EXPECT_LE(bank.slots[slot].Length, 0) << slot;
+}
+
+// What the asset builder writes the game reads back slot for slot, silent slots included; and
+// the bytes are the records one after the other, nothing more.
+TEST(EncodeSoundBank, WritesWhatTheReaderReadsBack) {
+  SoundImages images;
+  for (int slot : {0, 1, 7, 32}) images[slot] = WaveImage(20 + slot, static_cast<uint8_t>(slot));
+  const std::vector<uint8_t> bytes = EncodeSoundBank(images);
+  SoundFile expected;
+  for (int slot = 0; slot < kSoundSlots; ++slot) expected.Record(images[slot]);
+  EXPECT_EQ(bytes, expected.Data());
+  const SoundBankContent read = ParseSoundBank(bytes);
+  EXPECT_EQ(read.damage, "");
+  EXPECT_EQ(read.images, images);
 }
 
 }  // namespace

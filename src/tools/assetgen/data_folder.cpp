@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "graphics/data_manifest.h"
+#include "sound/sound_bank_file.h"
 #include "tools/assetgen/icon.h"
 #include "tools/assetgen/sounds.h"
 
@@ -18,7 +19,7 @@ bool WriteDataFolder(const std::filesystem::path& folder, const AssetSet& set) {
         sheet ? EncodeSpriteFile(file.image) : EncodeBackdropFile(file.image);
     ok = WriteFileBytes(folder / file.name, bytes) && ok;
   }
-  std::array<std::vector<uint8_t>, kSoundSlots> sounds;
+  SoundImages sounds;
   for (int id = 0; id < kSoundSlots; ++id) sounds[id] = MakeSoundImage(id);
   ok = WriteFileBytes(folder / kSoundBankFile, EncodeSoundBank(sounds)) && ok;
   // The window's icon, in a form the game reads without an image library.

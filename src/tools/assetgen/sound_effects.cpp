@@ -274,15 +274,4 @@ std::vector<uint8_t> MakeSoundImage(int id) {
   }
 }
 
-std::vector<uint8_t> EncodeSoundBank(const std::array<std::vector<uint8_t>, kSoundSlots>& images) {
-  std::vector<uint8_t> bank;
-  for (const std::vector<uint8_t>& image : images) {
-    const std::size_t at = bank.size();
-    bank.resize(at + 4);
-    WriteInt32LE(bank.data() + at, static_cast<int32_t>(image.size()));
-    bank.insert(bank.end(), image.begin(), image.end());
-  }
-  return bank;
-}
-
 }  // namespace kv::art

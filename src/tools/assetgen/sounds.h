@@ -16,7 +16,5 @@ constexpr int kMenuMusic = kSoundMenuMusic;
 
 // The RIFF/WAVE image of a sound id; empty for the ids the game never plays.
 std::vector<uint8_t> MakeSoundImage(int id);
-// one.sf: for every slot in order a 32-bit little-endian length and that many bytes.
-std::vector<uint8_t> EncodeSoundBank(const std::array<std::vector<uint8_t>, kSoundSlots>& images);
 
 }  // namespace kv::art
