@@ -20,7 +20,7 @@ constexpr size_t kNameRecordSize = 30;
 constexpr size_t kMaxNameLength = 15;  // typed or accepted from the file
 // Bytes after the layout's 720 are never read, but a file far larger than that is not ours and
 // counts as missing.
-constexpr uint64_t kMaxBestPlayersFileBytes = 64 * 1024;
+constexpr uint64_t kMaxBestPlayersFileBytes = uint64_t{64} * 1024;
 
 // Reads the table, the sound switch and the chosen start level from the file at the place.
 // A file that is missing, short, malformed or written on another machine or in another folder
