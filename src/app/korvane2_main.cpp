@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/recording_file.h"
 #include "app/window_icon.h"
 #include "base/game_folder.h"
 #include "base/user_folders.h"
@@ -19,12 +20,17 @@
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/window_settings.h"
 #include "shell/kv_form.h"
+#include "shell/record/input_recorder.h"
+#include "shell/record/state_json.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage = "usage: korvane2 [--scale N] [--help] [--version]\n";
+constexpr const char* kUsage = "usage: korvane2 [--scale N] [--record FILE] [--help] [--version]\n";
+
+// The line of a recording that holds the state the game ended in, as one line of JSON.
+constexpr const char* kFinalStateMark = "final state: ";
 
 // The folders that may hold DATA, in the order they are searched: the current folder, as the
 // game always did; started from elsewhere, the folder of the program (where the build puts
@@ -58,6 +64,17 @@ void PrintHelp(const std::vector<kv::GameFolder>& places) {
       "  --scale N    show the 640 x 400 picture zoomed N times (1 to 16; at most what fits\n"
       "               the screen; without it, the zoom the player left the window at, or the\n"
       "               largest that fits comfortably) for this run\n"
+      "  --record FILE\n"
+      "               write what you do as a script that korvane2-run replays without a\n"
+      "               window: the clock seed, then each key, click, mouse move and window\n"
+      "               event at the timer period it reached the game, and at the end the state\n"
+      "               the game ended in. The lines go to FILE.partial as you play (a game that\n"
+      "               crashes leaves it there, replayable up to the crash); the finished\n"
+      "               recording is renamed to FILE when the game ends. The replay starts from\n"
+      "               the best players, sound switch and level of the folder it is given, so\n"
+      "               give it a copy of the one.cfg this game started with. Play and pictures\n"
+      "               replay exactly; sounds that wait for the last one to end may differ, as\n"
+      "               the replay's voice keeps its own time\n"
       "  --help       show this text\n"
       "  --version    show the version\n\n"
       "keys:\n"
@@ -88,6 +105,7 @@ void PrintHelp(const std::vector<kv::GameFolder>& places) {
 int main(int argc, char** argv) {
   const std::vector<kv::GameFolder> places = PlacesToLook();
   std::optional<int> scaleArgument;
+  std::optional<fs::path> recordFile;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -108,6 +126,8 @@ int main(int argc, char** argv) {
         return 2;
       }
       scaleArgument = scale;
+    } else if (arg == "--record" && i + 1 < argc) {
+      recordFile = fs::path(argv[++i]);
     } else {
       std::fprintf(stderr, "korvane2: unknown argument '%s'\n%s", argv[i], kUsage);
       return 2;
@@ -131,9 +151,17 @@ int main(int argc, char** argv) {
   options.scale = scaleArgument.value_or(remembered.zoom);
   options.fullscreen = remembered.fullscreen;
   kv::SdlHost host;
+  kv::RecordingFile recording;
   if (!host.Open("Korvane2", options)) {
     std::fprintf(stderr, "korvane2: cannot open a window: %s\n", host.Error().c_str());
     return 1;
+  }
+  if (recordFile) {
+    std::string error;
+    if (!recording.Open(*recordFile, error)) {
+      std::fprintf(stderr, "korvane2: cannot record: %s\n", error.c_str());
+      return 2;
+    }
   }
   if (!host.Notice().empty()) std::fprintf(stderr, "korvane2: %s\n", host.Notice().c_str());
   kv::SetWindowIcon(host, game->folder);
@@ -144,8 +172,20 @@ int main(int argc, char** argv) {
   // A damaged or missing picture is only absent from the screen; the player hears why.
   for (const std::string& skipped : form->SkippedFiles())
     std::fprintf(stderr, "korvane2: skipped %s\n", skipped.c_str());
-  host.Run(*form);
-  form->FormDestroy();
+  if (recordFile) {
+    kv::InputRecorder recorder(*form,
+                               [&recording](const std::string& line) { recording.Write(line); });
+    recorder.Begin(host.ClockSeed());
+    host.Run(recorder);
+    form->FormDestroy();
+    recorder.Comment("the game ended after " + std::to_string(recorder.Frame()) + " timer periods");
+    recorder.Comment(kFinalStateMark + kv::StateJson(*form, true).dump());
+    std::string error;
+    if (!recording.Finish(error)) std::fprintf(stderr, "korvane2: %s\n", error.c_str());
+  } else {
+    host.Run(*form);
+    form->FormDestroy();
+  }
 
   // A zoom given for one run is not remembered; one the player chose in the window is.
   kv::WindowSettings left = remembered;

@@ -32,7 +32,7 @@ endforeach()
 add_custom_target(web_page ALL DEPENDS ${page_copies})
 
 add_executable(korvane2 korvane2_web.cpp)
-target_link_libraries(korvane2 PRIVATE kv_shell kv_web_host)
+target_link_libraries(korvane2 PRIVATE kv_shell kv_web_host kv_persist)
 add_dependencies(korvane2 web_data)
 set_target_properties(korvane2 PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX ".js"
   LINK_DEPENDS ${data_stamp})

@@ -56,7 +56,7 @@ void RaftAdvance(PlayState& game) {
   floor.At(player.FromCol, player.FromRow) = kRaft;
 }
 
-void RotateRing(PlayState& game, Machinery& machine, int column, int row) {
+void RotateRing(PlayState& game, SoundBank& sound, int column, int row) {
   Layer& floor = game.grid.FloorLayer;
   Layer& items = game.grid.ItemLayer;
   bool haveFreeSlot = false;
@@ -81,14 +81,14 @@ void RotateRing(PlayState& game, Machinery& machine, int column, int row) {
     freeCol = c;
     freeRow = r;
   }
-  PlayEffect(machine.sound, game.SoundEnabled, kSoundRotate);
+  PlayEffect(sound, game.SoundEnabled, kSoundRotate);
   if (haveFreeSlot) {
     floor.At(freeCol, freeRow) = keptFloor;
     items.At(freeCol, freeRow) = keptItem;
   }
 }
 
-void ChangeAhead(PlayState& game, Machinery& machine, int column, int row) {
+void ChangeAhead(PlayState& game, SoundBank& sound, int column, int row) {
   const int32_t direction = game.player.LastDirection;
   if (direction == kNoDirection) return;
   const int c = column + ColumnStep(direction);
@@ -97,7 +97,7 @@ void ChangeAhead(PlayState& game, Machinery& machine, int column, int row) {
   int32_t& code = game.grid.FloorLayer.At(c, r);
   if (code == kExit) return;
   code = code + 1 > kKeyBridge ? kHole : code + 1;
-  PlayEffect(machine.sound, game.SoundEnabled, kSoundChange);
+  PlayEffect(sound, game.SoundEnabled, kSoundChange);
 }
 
 void ToggleKeyBridges(PlayState& game) {
@@ -124,10 +124,10 @@ void ApplyArrivalRule(PlayState& game, Machinery& machine) {
       StartRaftRide(game);
       break;
     case kRotator:
-      RotateRing(game, machine, player.FromCol, player.FromRow);
+      RotateRing(game, machine.sound, player.FromCol, player.FromRow);
       break;
     case kChanger:
-      ChangeAhead(game, machine, player.FromCol, player.FromRow);
+      ChangeAhead(game, machine.sound, player.FromCol, player.FromRow);
       break;
     case kTeleporter:
       StartMotion(game, kTeleporting);
@@ -152,10 +152,10 @@ void ApplyRestRule(PlayState& game, Machinery& machine) {
       StartMotion(game, kTeetering);
       break;
     case kRotator:
-      if (evenTick) RotateRing(game, machine, player.FromCol, player.FromRow);
+      if (evenTick) RotateRing(game, machine.sound, player.FromCol, player.FromRow);
       break;
     case kChanger:
-      if (evenTick) ChangeAhead(game, machine, player.FromCol, player.FromRow);
+      if (evenTick) ChangeAhead(game, machine.sound, player.FromCol, player.FromRow);
       break;
     case kTeleporter:
       StartMotion(game, kTeleporting);

@@ -15,36 +15,36 @@
 
 namespace kv {
 
-void CollectItem(PlayState& game, Machinery& machine) {
+void CollectItem(PlayState& game, SoundBank& sound) {
   GameProgress& progress = game.progress;
   int32_t& item = game.grid.ItemLayer.At(game.player.ToCol, game.player.ToRow);
   switch (item) {
     case kHeart:
-      PlayEffect(machine.sound, game.SoundEnabled, kSoundHeart);
+      PlayEffect(sound, game.SoundEnabled, kSoundHeart);
       progress.Lives = std::min(progress.Lives + 1, 10);
       progress.Score += 1031;
       break;
     case kKey:
-      PlayEffect(machine.sound, game.SoundEnabled, kSoundKey);
+      PlayEffect(sound, game.SoundEnabled, kSoundKey);
       ToggleKeyBridges(game);
       progress.Score += 1001;
       break;
     case kClock:
-      PlayEffect(machine.sound, game.SoundEnabled, kSoundClock);
+      PlayEffect(sound, game.SoundEnabled, kSoundClock);
       progress.Score += int64_t{7} * (TicksLeft(game) * 100 / TicksAllowed(game));
       game.LevelTicks = 0;
       break;
     case kBubble:
-      PlayEffect(machine.sound, game.SoundEnabled, kSoundBubble);
+      PlayEffect(sound, game.SoundEnabled, kSoundBubble);
       progress.Bubbles = std::min(progress.Bubbles + 1, 9);
       progress.Score += int64_t{progress.Level} * 1111;
       break;
     case kTreasureA:
-      PlayEffect(machine.sound, game.SoundEnabled, kSoundTreasureA);
+      PlayEffect(sound, game.SoundEnabled, kSoundTreasureA);
       progress.Score += 513;
       break;
     case kTreasureB:
-      PlayEffect(machine.sound, game.SoundEnabled, kSoundTreasureB);
+      PlayEffect(sound, game.SoundEnabled, kSoundTreasureB);
       progress.Score += 617;
       break;
     default:

@@ -4,10 +4,11 @@ namespace kv {
 
 struct Machinery;
 struct PlayState;
+struct SoundBank;
 
 // Collects the item on the player's target cell: its effect, its points and 113 points per
 // unit of its code.
-void CollectItem(PlayState& game, Machinery& machine);
+void CollectItem(PlayState& game, SoundBank& sound);
 // The end of a fall: one life less and the level again from its checkpoint, or the end of the
 // game when no life is left.
 void LoseLife(PlayState& game, Machinery& machine);

@@ -29,7 +29,7 @@ void DrawIntroFrame(PlayState& game, Machinery& machine) {
   AssetCatalogue& assets = machine.assets;
   Bitmap& target = *machine.screen.DrawTarget;
   DrawSprite(assets.field9, 1, target, assets.field9.OffsetX, assets.field9.OffsetY);
-  for (int index = 1; index <= kStarCount; ++index) MoveStar(game, machine, index);
+  for (int index = 1; index <= kStarCount; ++index) MoveStar(game, machine.screen, index);
 
   game.TileFrames[kPlainFloor] = game.outgoing.FloorStyle + 1;
   SetMazeDrawMode(assets, kDrawDithered);

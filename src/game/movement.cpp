@@ -48,7 +48,7 @@ void SetDirectionFromTarget(Player& player) {
 }
 
 void DrawFigure(PlayState& game, Machinery& machine) {
-  PlacePlayerSprite(game, machine);
+  PlacePlayerSprite(game, machine.assets);
   DrawPlayer(game, machine, game.player.Frame, game.player.ScreenX, game.player.ScreenY);
 }
 
@@ -65,7 +65,7 @@ void Rafting(PlayState& game, Machinery& machine) {
     }
   }
   player.Step += 1;
-  PlacePlayerSprite(game, machine);
+  PlacePlayerSprite(game, machine.assets);
   player.ScreenY -= 4;
   // Eight ticks of 4 pixels across and 2 up or down carry raft and figure one cell.
   const int32_t across = ColumnStep(player.Direction) + RowStep(player.Direction);
@@ -145,7 +145,7 @@ void Falling(PlayState& game, Machinery& machine) {
     return;
   }
   player.Frame = 33;
-  PlacePlayerSprite(game, machine);
+  PlacePlayerSprite(game, machine.assets);
   {
     // A faint trail a little above the figure.
     ScopedDrawMode trail(machine.assets.cbw, kDrawDithered);
@@ -236,7 +236,7 @@ void ReadJumpKeys(PlayState& game) { ReadMoveKeys(game, 2); }
 
 void GameStep(PlayState& game, Machinery& machine) {
   Player& player = game.player;
-  CollectItem(game, machine);
+  CollectItem(game, machine.sound);
 
   if (player.Motion >= kRafting) {
     RunMotionHandler(game, machine);

@@ -83,11 +83,11 @@ void DrawItemFrame(const AssetCatalogue& assets, Bitmap& target, int32_t item, i
 void DrawPlayfield(PlayState& game, Machinery& machine) {
   const SpriteSheet& backdrop = machine.assets.field9;
   DrawSprite(backdrop, 1, *machine.screen.DrawTarget, backdrop.OffsetX, backdrop.OffsetY);
-  for (int index = 1; index <= kStarCount; ++index) MoveStar(game, machine, index);
+  for (int index = 1; index <= kStarCount; ++index) MoveStar(game, machine.screen, index);
   DrawGrid(game, machine, 0, game.grid.FloorLayer, game.grid.ItemLayer);
 }
 
-void MoveStar(PlayState& game, Machinery& machine, int index) {
+void MoveStar(PlayState& game, Screen& screen, int index) {
   Star& star = game.stars[index - 1];
   if (game.GameState == kStateLevelIntro) {
     star.Y += star.Speed / 5;
@@ -97,7 +97,7 @@ void MoveStar(PlayState& game, Machinery& machine, int index) {
   }
   if (star.Y >= 400 || star.X > 640) RestartStar(star, game.random);
   if (star.X <= 0 || star.Y <= 0) return;
-  Bitmap& target = *machine.screen.DrawTarget;
+  Bitmap& target = *screen.DrawTarget;
   // Only the dark blues of the sky take a star.
   const uint8_t sky = GetPixel(target, star.X, star.Y);
   if (sky >= 112 && sky <= 117)
@@ -137,9 +137,9 @@ void DrawGrid(PlayState& game, Machinery& machine, int offset, const Layer& floo
   }
 }
 
-void PlacePlayerSprite(PlayState& game, Machinery& machine) {
+void PlacePlayerSprite(PlayState& game, const AssetCatalogue& assets) {
   Player& player = game.player;
-  const SpriteSheet& figure = machine.assets.cbw;
+  const SpriteSheet& figure = assets.cbw;
   const ScreenSpot anchor =
       FigureAnchor(player.FromCol, player.FromRow, figure.OffsetX, figure.OffsetY);
   player.ScreenX = anchor.x;

@@ -8,19 +8,6 @@
 
 namespace kv {
 
-namespace {
-
-constexpr int32_t kCrackLevelItem = 2;
-
-}  // namespace
-
-void StartGame(PlayState& game, Machinery& machine) {
-  if (game.MenuSelection == kCrackLevelItem)
-    StartGameAt(game, machine, game.ChosenLevel, /*homework=*/true);
-  else
-    StartGameAt(game, machine, 1, /*homework=*/false);
-}
-
 void StartGameAt(PlayState& game, Machinery& machine, int32_t firstLevel, bool homework) {
   // An empty maze is what the first intro slides away.
   game.grid.FloorLayer.Fill(0);
@@ -39,7 +26,7 @@ void StartGameAt(PlayState& game, Machinery& machine, int32_t firstLevel, bool h
     Bitmap& target = *machine.screen.DrawTarget;
     const AssetCatalogue& assets = machine.assets;
     DrawSprite(assets.field9, 1, target, assets.field9.OffsetX, assets.field9.OffsetY);
-    for (int index = 1; index <= kStarCount; ++index) MoveStar(game, machine, index);
+    for (int index = 1; index <= kStarCount; ++index) MoveStar(game, machine.screen, index);
     DrawSprite(assets.fm6, 1, target, assets.fm6.OffsetX, assets.fm6.OffsetY);
   }
   DissolveToScreen(machine.screen);

@@ -3,10 +3,15 @@
 #include <unistd.h>
 
 #include "base/data_path.h"
+#include "base/user_folders.h"
 
 namespace kv {
 
 std::filesystem::path SavePlace::File() const { return ResolveGamePath(folder, name); }
+
+bool PrepareSavePlace(const SavePlace& place) {
+  return !place.makeFolder || MakePrivateFolder(place.folder);
+}
 
 SavePlace PlayerSavePlace(const std::filesystem::path& playerDataFolder) {
   return SavePlace(playerDataFolder, "one.cfg", true);

@@ -23,6 +23,10 @@ struct SavePlace {
   bool makeFolder = false;
 };
 
+// Makes the player's own folder when it is missing (a first start, or the player cleared it
+// while the game ran); a game folder is never made. False when the folder could not be made.
+bool PrepareSavePlace(const SavePlace& place);
+
 // The place in the player's own folder, $XDG_DATA_HOME/korvane2 (by default
 // ~/.local/share/korvane2), holding "one.cfg".
 SavePlace PlayerSavePlace(const std::filesystem::path& playerDataFolder);

@@ -19,6 +19,7 @@ int SortBestPlayers(BestPlayers& table, uint8_t soundEnabled, int32_t chosenLeve
     if (best == tracked) tracked = i;
   }
   table.Slot(kBestPlayerSlots).Name = lastName;
+  PrepareSavePlace(place);
   SaveBestPlayers(table, soundEnabled, chosenLevel, place, random, facts);
   return tracked;
 }

@@ -6,7 +6,8 @@ struct Machinery;
 struct PlayState;
 
 // The best-players file as the game uses it: the game's table, its sound switch and chosen start
-// level, its folder and generator, and the facts of the machine it runs on.
+// level, its generator, and the save place and the facts that bind the file to it, both of which
+// the window gathers and hands down in the machinery.
 
 // Reads the file at program start (defaults when missing or foreign), then sorts and saves.
 void LoadBestPlayers(PlayState& game, Machinery& machine);

@@ -11,7 +11,6 @@
 #include "game/playfield.h"
 #include "game/start_game.h"
 #include "graphics/dissolve.h"
-#include "platform/host.h"
 #include "screens/best_players_screen.h"
 #include "screens/best_players_store.h"
 #include "screens/story.h"
@@ -158,7 +157,7 @@ void DrawCrackLevel(PlayState& game, Machinery& machine, Bitmap& target) {
   }
 }
 
-void ActivateItem(PlayState& game, Machinery& machine) {
+MenuRequest ActivateItem(PlayState& game, Machinery& machine) {
   switch (game.MenuSelection) {
     case kMenuStory:
       ShowStory(game, machine);
@@ -178,16 +177,17 @@ void ActivateItem(PlayState& game, Machinery& machine) {
       SortBestPlayers(game, machine);
       break;
     case kMenuExit:
-      SortBestPlayers(game, machine);
-      machine.host->Terminate();
-      break;
+      return MenuRequest::kEndProgram;
     case kMenuStart:
+      StartGameAt(game, machine, 1, /*homework=*/false);
+      break;
     case kMenuCrackLevel:
-      StartGame(game, machine);
+      StartGameAt(game, machine, game.ChosenLevel, /*homework=*/true);
       break;
     default:
       break;
   }
+  return MenuRequest::kNone;
 }
 
 }  // namespace
@@ -204,7 +204,7 @@ void ShowMenu(PlayState& game, Machinery& machine) {
   game.keys.ClearKeys();
 }
 
-void MenuFrame(PlayState& game, Machinery& machine) {
+MenuRequest MenuFrame(PlayState& game, Machinery& machine) {
   // The pointer selects only after it has moved since it last selected.
   for (int item = kMenuStart; item <= kMenuExit; ++item) {
     if (InItemBand(item, game.MouseX, game.MouseY)) {
@@ -235,6 +235,7 @@ void MenuFrame(PlayState& game, Machinery& machine) {
     }
   }
   KeyTable& keys = game.keys;
+  MenuRequest request = MenuRequest::kNone;
   if (keys.IsKeyDown(kKeyE))
     game.MenuSelection = kMenuExit;
   else if (keys.IsKeyDown(kKeyDown))
@@ -242,8 +243,9 @@ void MenuFrame(PlayState& game, Machinery& machine) {
   else if (keys.IsKeyDown(kKeyUp))
     --game.MenuSelection;
   else if (keys.IsKeyDown(kKeySpace) || keys.IsKeyDown(kKeyEnter))
-    ActivateItem(game, machine);
+    request = ActivateItem(game, machine);
   if (keys.AnyKeyDown()) keys.ClearKeys();
+  return request;
 }
 
 }  // namespace kv

@@ -18,6 +18,12 @@ enum MenuItem : int {
   kMenuExit = 6,
 };
 
+// What a menu frame asks of the window.
+enum class MenuRequest {
+  kNone,
+  kEndProgram,  // Exit: the window saves the table and ends the program
+};
+
 // Where the menu draws: the text line of each item (from the first), the corner figure and its
 // shadow, and the top left of the chosen level's preview at a third of its size.
 inline constexpr std::array<int, 6> kMenuItemY = {95, 135, 175, 215, 255, 295};
@@ -35,7 +41,8 @@ constexpr ScreenSpot MenuDecorationCorner(int heartOffsetX, int heartOffsetY, in
 // stays on the item chosen last.
 void ShowMenu(PlayState& game, Machinery& machine);
 // Redraws the menu with the highlighted item (and, on Crack Level, the chosen level and its
-// preview), follows the pointer and the keys, and carries out the chosen item.
-void MenuFrame(PlayState& game, Machinery& machine);
+// preview), follows the pointer and the keys, and carries out the chosen item; Exit it leaves to
+// the window.
+MenuRequest MenuFrame(PlayState& game, Machinery& machine);
 
 }  // namespace kv

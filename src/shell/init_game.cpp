@@ -6,6 +6,7 @@
 #include "game/play_state.h"
 #include "graphics/dissolve.h"
 #include "screens/best_players_store.h"
+#include "screens/menu.h"
 
 namespace kv {
 
@@ -22,7 +23,7 @@ void InitGame(PlayState& game, Machinery& machine) {
   PlayLooped(machine.sound, game.SoundEnabled, kSoundTitleMusic);
   game.MouseX = 0;
   game.MouseY = 0;
-  game.MenuSelection = 1;
+  game.MenuSelection = kMenuStart;
   game.GameState = kStateTitle;
   game.LevelTicks = 0;
   game.FrameTicks = 0;

@@ -2,6 +2,7 @@
 
 #include "base/data_path.h"
 #include "graphics/data_manifest.h"
+#include "persist/save_place.h"
 #include "platform/host.h"
 #include "screens/best_players_store.h"
 #include "shell/init_game.h"
@@ -33,6 +34,9 @@ TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder, const Save
     : host_(host) {
   machine_.GameFolder = gameFolder;
   machine_.Saves = saves;
+  // The folder is made before its facts are read: a missing folder has no disk to measure.
+  PrepareSavePlace(saves);
+  machine_.SaveFacts = host_.GetSystemFacts(saves.folder);
   AttachHost(machine_, &host_);
 }
 
@@ -135,7 +139,8 @@ void TKVForm::ThreadedTimer1Timer() {
   if (!Running) return;
   Running = false;
   const FrameStart start = NoteFrameStart(game_);
-  RunFrame(game_, machine_);
+  // The menu's Exit ends the program the way the close zone does: the table is saved first.
+  if (RunFrame(game_, machine_)) CloseProgram();
   // Play that begins while the player cannot see the window begins paused: the intro or the
   // dissolve after a lost life ran unwatched, and the clock must not run on behind their back.
   if ((!focused_ || minimised_) && PlayBegan(start, game_)) EnterPause(game_, machine_);

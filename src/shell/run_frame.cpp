@@ -17,11 +17,12 @@ namespace kv {
 
 int AdvanceTick(int tick) { return tick + 1 > 65535 ? 0 : tick + 1; }
 
-void RunFrame(PlayState& game, Machinery& machine) {
-  if (PauseFrame(game, machine)) return;
+bool RunFrame(PlayState& game, Machinery& machine) {
+  if (PauseFrame(game, machine)) return false;
   game.FrameTicks = AdvanceTick(game.FrameTicks);
   game.LevelTicks = AdvanceTick(game.LevelTicks);
   const int32_t startingState = game.GameState;
+  bool endProgram = false;
   switch (game.GameState) {
     case kStateStartPage:
       StartPageFrame(game, machine);
@@ -36,7 +37,7 @@ void RunFrame(PlayState& game, Machinery& machine) {
       BestPlayersFrame(game, machine);
       break;
     case kStateMenu:
-      MenuFrame(game, machine);
+      endProgram = MenuFrame(game, machine) == MenuRequest::kEndProgram;
       break;
     case kStatePlay:
       DrawPlayfield(game, machine);
@@ -54,6 +55,7 @@ void RunFrame(PlayState& game, Machinery& machine) {
   }
   // A change of screen presents its own first picture.
   if (game.GameState == startingState) RepaintDrawTarget(machine.screen);
+  return endProgram;
 }
 
 }  // namespace kv

@@ -6,8 +6,9 @@ struct Machinery;
 struct PlayState;
 
 // One frame: the pause may take it; otherwise the ticks advance, the current screen's
-// handler runs and, if the screen did not change, the picture is repainted once.
-void RunFrame(PlayState& game, Machinery& machine);
+// handler runs and, if the screen did not change, the picture is repainted once. Returns true
+// when the player chose to end the program, which the window then does.
+bool RunFrame(PlayState& game, Machinery& machine);
 
 // Advances a tick counter, 65535 wrapping to 0.
 int AdvanceTick(int tick);

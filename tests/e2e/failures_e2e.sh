@@ -73,10 +73,7 @@ wait "$game"
 rm "$game_dir/DATA/Heart.cnz"
 head -c 40 /dev/urandom >"$game_dir/DATA/fm6.cnz"
 SDL_AUDIODRIVER=dummy ./korvane2 --scale 1 >"$work/game.log" 2>&1 &
-game=$!
-pids+=($game)
-for _ in $(seq 100); do grep -q 'Heart' "$work/game.log" && break; sleep 0.1; done
-sleep 0.5
+await_window  # its window shows: the game ran on past loading them
 kill -0 "$game" || { echo "the game did not run on without the pictures"; exit 1; }
 grep -qx 'korvane2: skipped DATA/Heart.cnz: missing' "$work/game.log" &&
   grep -q '^korvane2: skipped DATA/fm6.cnz: unreadable or damaged' "$work/game.log" ||

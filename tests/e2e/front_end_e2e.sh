@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The front end in a real window under Xvfb, driven with xdotool: the menu by pointer and keys,
-# the sound switch saved at once, a game started and ended with E, and the close zone saving
-# what was changed since. The game runs from a copy of its folder, so the best-players file it
+# the sound switch saved at once, a game started and ended with E, the close zone saving what
+# was changed since, and the menu's Exit doing the same. The game runs from a copy of its folder, so the best-players file it
 # writes is its own.
 source "$(dirname "$0")/xvfb_session.sh"
 
@@ -59,4 +59,22 @@ if kill -0 "$game" 2>/dev/null; then echo "the game did not end"; exit 1; fi
 wait "$game"
 [ "$(byte 461)" = 4 ] && [ "$(byte 460)" = 1 ] || {
   echo "the close zone did not save (sound $(byte 460), level $(byte 461))"; exit 1; }
+
+# Again, ended by the menu's Exit this time: it too saves what changed before the end.
+start_game "$work/game"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+key space
+sleep 1
+key space
+sleep 1.5
+key Down   # from Start to Crack Level, on level 4
+key Right  # level 5, not saved yet
+key e      # Exit highlighted
+[ "$(byte 461)" = 4 ] || { echo "the chosen level was saved before Exit"; exit 1; }
+key Return
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game" 2>/dev/null; then echo "Exit did not end the game"; exit 1; fi
+wait "$game"
+[ "$(byte 461)" = 5 ] || { echo "Exit did not save (level $(byte 461))"; exit 1; }
 echo "front-end window test passed"

@@ -44,9 +44,8 @@ sleep 0.5
 xdotool key --window "$window" space
 sleep 1.5
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowmap --sync "$window"
-sleep 1
-same_picture "$(window_shot)" "the start page after the window came back" \
-  "$work/start-window.png"
+await_picture window_picture "$work/shot.png" "$work/start-window.png" ||
+  { echo "zoom $zoom: the start page after the window came back differs from the runner's"; exit 1; }
 end_game
 
 # Alt+Enter on the title: fullscreen, the picture centred between black bars. (While Alt is
@@ -58,7 +57,7 @@ same_picture "$(screen_shot)" "fullscreen" "$work/title-fullscreen.png" \
   "$work/start-fullscreen.png"
 # The window manager takes it back to a window: the new, smaller surface gets the whole picture.
 wmctrl -i -r "$window" -b remove,fullscreen
-sleep 1.5
-same_picture "$(window_shot)" "back in a window" "${matched/fullscreen/window}"
+await_picture window_picture "$work/shot.png" "${matched/fullscreen/window}" ||
+  { echo "zoom $zoom: back in a window differs from the runner's"; exit 1; }
 end_game
 echo "presentation test at zoom $zoom passed"

@@ -17,7 +17,7 @@ cat >"$work/sound-on.txt" <<'SCRIPT'
 8 state sound.json
 SCRIPT
 (cd "$work" && "$build/bin/korvane2-run" --data "$work/game" sound-on.txt)
-grep -q '"SoundEnabled": true' "$work/sound.json" || { echo "the runner did not switch sound on"; exit 1; }
+jq -e '.SoundEnabled == true' "$work/sound.json" >/dev/null || { echo "the runner did not switch sound on"; exit 1; }
 
 cd "$work/game"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/out.raw" ./korvane2 --scale 1 >"$work/game.log" 2>&1 &

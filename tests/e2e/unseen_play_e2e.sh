@@ -25,11 +25,9 @@ xdotool key --window "$window" Return
 xdotool windowminimize "$window"
 sleep 5  # the level intro ends unseen; a running clock would show on the panel
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowmap --sync "$window"
-sleep 1
-import -window "$window" "$work/window.png"
-outline "$work/window.png" "$work/outline-window.png"
-diff="$(compare -metric AE "$work/outline-window.png" "$work/outline-reference.png" null: 2>&1 || true)"
-[ "$diff" = "0" ] || { echo "no pause box after the unseen level start ($diff pixels differ)"; exit 1; }
+window_outline() { window_picture "$work/window.png" && outline "$work/window.png" "$1"; }
+await_picture window_outline "$work/outline-window.png" "$work/outline-reference.png" ||
+  { echo "no pause box after the unseen level start"; exit 1; }
 
 kill -TERM "$game"
 wait "$game"

@@ -30,9 +30,7 @@ import -window "$window" "$work/window-title.png"
 same_picture "$work/window-title.png" "$work/title.png"
 
 xdotool key --window "$window" space
-sleep 1.5
-import -window "$window" "$work/window-start.png"
-same_picture "$work/window-start.png" "$work/start.png"
+await_picture window_picture "$work/window-start.png" "$work/start.png"
 
 # The name plate drags the window; the top edge left of it does not.
 drag() {  # from-x from-y by

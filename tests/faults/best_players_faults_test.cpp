@@ -65,9 +65,9 @@ TEST_F(BestPlayersFaults, ADamagedFileGivesTheDefaultsAndIsWrittenAfresh) {
   std::mt19937 generator(3);
   for (uint8_t& byte : noise) byte = static_cast<uint8_t>(generator());
   work_.Write("game/DATA/one.cfg", noise);
-  const std::string end = Run(kSoundOnAndExit);
-  EXPECT_TRUE(Has(end, "\"Name\": \"Mira Holt\"")) << end;
-  EXPECT_TRUE(Has(end, "\"Terminated\": true")) << end;
+  const nlohmann::json end = Run(kSoundOnAndExit);
+  EXPECT_TRUE(HasBestPlayer(end, "Mira Holt")) << end;
+  EXPECT_TRUE(Terminated(end)) << end;
   uint8_t sound = 0;
   LoadTable(sound);
   EXPECT_EQ(sound, 1) << "the switch saved on Exit reads back";
@@ -80,10 +80,10 @@ TEST_F(BestPlayersFaults, AFileFromAnotherFolderGivesTheDefaults) {
   Random random;
   SaveBestPlayers(OwnTable(), 1, 4, elsewhere, random, ReadLinuxSystemFacts(elsewhere));
   fs::copy_file(elsewhere / "DATA" / "one.cfg", BestPlayersFile());
-  const std::string end =
+  const nlohmann::json end =
       Run("0 press Space\n1 press Space\n2 state " + (work_.Path() / "x.json").string() + "\n");
-  EXPECT_TRUE(Has(end, "\"Name\": \"Mira Holt\"")) << end;
-  EXPECT_TRUE(Has(end, "\"SoundEnabled\": false")) << end;
+  EXPECT_TRUE(HasBestPlayer(end, "Mira Holt")) << end;
+  EXPECT_EQ(end.at("SoundEnabled"), false);
 }
 
 TEST_F(BestPlayersFaults, AReadOnlyFileKeepsItsTableAndTheGameRuns) {
@@ -92,8 +92,7 @@ TEST_F(BestPlayersFaults, AReadOnlyFileKeepsItsTableAndTheGameRuns) {
   // Only the file says no: its folder is open to everyone.
   fs::permissions(Data(), fs::perms::all);
   fs::permissions(BestPlayersFile(), fs::perms::owner_read | fs::perms::others_read);
-  EXPECT_EQ(RunAsPlayer([&] { return Has(Run(kSoundOnAndExit), "\"Name\": \"rhea 1\"") ? 0 : 1; }),
-            0);
+  EXPECT_EQ(RunAsPlayer([&] { return HasBestPlayer(Run(kSoundOnAndExit), "rhea 1") ? 0 : 1; }), 0);
   EXPECT_EQ(FileBytes(), before);
 }
 
@@ -103,8 +102,7 @@ TEST_F(BestPlayersFaults, AReadOnlyFolderKeepsTheTableAndTheGameRuns) {
   fs::permissions(Folder(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
   fs::permissions(Data(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                               fs::perms::others_exec);
-  EXPECT_EQ(RunAsPlayer([&] { return Has(Run(kSoundOnAndExit), "\"Terminated\": true") ? 0 : 1; }),
-            0);
+  EXPECT_EQ(RunAsPlayer([&] { return Terminated(Run(kSoundOnAndExit)) ? 0 : 1; }), 0);
   fs::permissions(Data(), fs::perms::owner_all);
   EXPECT_EQ(FileBytes(), before);
   for (const fs::directory_entry& entry : fs::directory_iterator(Data()))
@@ -146,13 +144,13 @@ TEST_F(DiskFull, TheOldTableSurvivesEverySaveOfTheRun) {
     Fill();
     ASSERT_FALSE(ReplaceFileBytes(Folder() / "probe", std::vector<uint8_t>(1024)).Written())
         << "not full";
-    EXPECT_TRUE(Has(Run(kSoundOnAndExit), "\"Terminated\": true"));
+    EXPECT_TRUE(Terminated(Run(kSoundOnAndExit)));
   } else {
     EXPECT_EQ(RunAsPlayer([&] {
                 signal(SIGXFSZ, SIG_IGN);
                 const rlimit limit{300, RLIM_INFINITY};
                 if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
-                return Has(Run(kSoundOnAndExit), "\"Terminated\": true") ? 0 : 1;
+                return Terminated(Run(kSoundOnAndExit)) ? 0 : 1;
               }),
               0);
   }

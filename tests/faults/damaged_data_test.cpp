@@ -55,22 +55,22 @@ class DamagedData : public GameFolderRun {
  protected:
   // Walks the whole game and checks the screen at every step.
   void ExpectEveryScreen() {
-    const std::string end = Run(WalkThrough(work_.Path()));
-    EXPECT_TRUE(Has(end, "\"GameState\": 2")) << end;
-    EXPECT_TRUE(Has(end, "\"Terminated\": false")) << end;
+    const nlohmann::json end = Run(WalkThrough(work_.Path()));
+    EXPECT_EQ(end.at("GameState"), 2);
+    EXPECT_EQ(end.at("Terminated"), false);
     const struct {
       const char* step;
-      const char* expected;
-    } kSteps[] = {{"play", "\"GameState\": 0"},
-                  {"pause", "\"Paused\": true"},
-                  {"crack", "\"MenuSelection\": 2"},
-                  {"story", "\"GameState\": 4"},
-                  {"winners", "\"GameState\": 3"}};
+      const char* key;
+      nlohmann::json expected;
+    } kSteps[] = {{"play", "GameState", 0},
+                  {"pause", "Paused", true},
+                  {"crack", "MenuSelection", 2},
+                  {"story", "GameState", 4},
+                  {"winners", "GameState", 3}};
     for (const auto& step : kSteps) {
-      const auto json =
-          ReadFileBytes(work_.Path() / (std::string("at_") + step.step + ".json"), 1 << 20);
-      ASSERT_TRUE(json) << step.step;
-      EXPECT_TRUE(Has({json->begin(), json->end()}, step.expected)) << step.step;
+      const nlohmann::json state =
+          testing::ReadState(work_.Path() / (std::string("at_") + step.step + ".json"));
+      EXPECT_EQ(state.value(step.key, nlohmann::json()), step.expected) << step.step;
     }
   }
 };
@@ -166,10 +166,11 @@ class SoundBankFile : public GameFolderRun {};
 TEST_F(SoundBankFile, MissingLeavesTheGameSilent) {
   CopyBuiltData();
   fs::remove(Data() / kSoundBankFile);
-  const std::string end = Run(kSoundWalk);
-  EXPECT_TRUE(Has(end, "\"SoundEnabled\": true")) << end;
-  EXPECT_TRUE(Has(end, "\"GameState\": 2")) << end;
-  EXPECT_FALSE(Has(end, "\"played\": true")) << end;
+  const nlohmann::json end = Run(kSoundWalk);
+  EXPECT_EQ(end.at("SoundEnabled"), true);
+  EXPECT_EQ(end.at("GameState"), 2);
+  ASSERT_FALSE(end.at("Sounds").empty()) << "the walk asks for no sound";
+  for (const nlohmann::json& request : end.at("Sounds")) EXPECT_EQ(request.at("played"), false);
 }
 
 TEST_F(SoundBankFile, CutInTheMiddleKeepsTheSoundsBeforeTheCut) {
@@ -195,8 +196,7 @@ TEST_F(SoundBankFile, CutInTheMiddleKeepsTheSoundsBeforeTheCut) {
   }
   EXPECT_GT(kept, 0);
   EXPECT_TRUE(cutReached);
-  const std::string end = Run(kSoundWalk);
-  EXPECT_TRUE(Has(end, "\"GameState\": 2")) << end;
+  EXPECT_EQ(Run(kSoundWalk).at("GameState"), 2);
 }
 
 }  // namespace

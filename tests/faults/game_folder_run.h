@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/state_json.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
 
@@ -39,9 +40,9 @@ class GameFolderRun : public ::testing::Test {
     ASSERT_TRUE(fs::exists(Data() / "Field9.bg")) << "no built DATA under " << BuiltData();
   }
 
-  // Plays the script and returns the state JSON written at its end; an empty text when the run
+  // Plays the script and returns the state written at its end; an empty object when the run
   // failed.
-  std::string Run(const std::string& script) {
+  nlohmann::json Run(const std::string& script) {
     std::istringstream in(script);
     const ParsedScript parsed = ParseScript(in);
     EXPECT_EQ(parsed.error, "");
@@ -52,8 +53,7 @@ class GameFolderRun : public ::testing::Test {
     fs::remove(*options.finalState);
     const RunResult result = RunScript(options, parsed);
     EXPECT_TRUE(result.ok) << result.error;
-    std::ifstream stateFile(*options.finalState);
-    return {std::istreambuf_iterator<char>(stateFile), std::istreambuf_iterator<char>()};
+    return ReadState(*options.finalState);
   }
 
   // The work of a player who is not root, in a child process: as root the child gives up its
@@ -71,9 +71,14 @@ class GameFolderRun : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
   }
 
-  static bool Has(const std::string& json, const std::string& text) {
-    return json.find(text) != std::string::npos;
+  // Whether a slot of the state's best players holds this name.
+  static bool HasBestPlayer(const nlohmann::json& state, const std::string& name) {
+    for (const nlohmann::json& slot : state.value("BestPlayers", nlohmann::json::array()))
+      if (slot.value("Name", "") == name) return true;
+    return false;
   }
+  // Whether the run ended the program (false also for a run that failed).
+  static bool Terminated(const nlohmann::json& state) { return state.value("Terminated", false); }
 
   TempFolder work_;
 };

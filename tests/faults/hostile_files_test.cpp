@@ -47,8 +47,9 @@ class HostileFile : public testing::GameFolderRun,
   int RunBounded(const std::string& script) {
     const pid_t child = fork();
     if (child == 0) {
-      const std::string end = Run(script);
-      _exit(Has(end, "\"GameState\": 2") && Has(end, "\"Terminated\": false") ? 0 : 1);
+      const nlohmann::json end = Run(script);
+      _exit(end.value("GameState", -9) == 2 && end.contains("Terminated") && !Terminated(end) ? 0
+                                                                                              : 1);
     }
     for (int waited = 0; waited < 600; ++waited) {
       int status = 0;

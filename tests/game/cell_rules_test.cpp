@@ -35,7 +35,7 @@ TEST_P(RotateRingTest, TheRingTurnsOnePlace) {
     Item(cell.first, cell.second) = value + 100;
   }
   for (const Cell& cell : c.bubbles) Item(cell.first, cell.second) = kBubble;
-  RotateRing(game, machine, c.centre.first, c.centre.second);
+  RotateRing(game, machine.sound, c.centre.first, c.centre.second);
   for (const auto& [from, to] : c.moves) {
     EXPECT_EQ(Floor(to.first, to.second), labels[from]) << c.name;
     EXPECT_EQ(Item(to.first, to.second), labels[from] + 100) << c.name;
@@ -74,7 +74,7 @@ TEST(RotateRing, AFirstNeighbourWithABubbleStillTakesPart) {
   PlayState game;
   Machinery machine;
   game.grid.ItemLayer.At(4, 4) = kBubble;
-  RotateRing(game, machine, 5, 5);
+  RotateRing(game, machine.sound, 5, 5);
   EXPECT_EQ(game.grid.ItemLayer.At(5, 4), kBubble);
   EXPECT_EQ(game.grid.ItemLayer.At(4, 4), kNoItem);
 }
@@ -114,7 +114,7 @@ TEST_P(ChangeExceptionTest, ChangesTheCellAheadOrNothing) {
   const ChangeCase& c = GetParam();
   if (c.column < 10) Floor(c.column + 1, 5) = c.ahead;
   game.player.LastDirection = c.lastDirection;
-  ChangeAhead(game, machine, c.column, 5);
+  ChangeAhead(game, machine.sound, c.column, 5);
   if (c.column < 10) {
     EXPECT_EQ(Floor(c.column + 1, 5), c.after) << c.name;
   }

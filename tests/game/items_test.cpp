@@ -38,7 +38,7 @@ TEST_P(CollectItemTest, PointsAndEffect) {
   StandAt(5, 5);
   game.player.ToCol = 6;  // heading for the item
   Item(6, 5) = c.item;
-  CollectItem(game, machine);
+  CollectItem(game, machine.sound);
   EXPECT_EQ(game.progress.Score, 1000 + c.points) << c.name;
   EXPECT_EQ(game.progress.Lives, c.livesAfter) << c.name;
   EXPECT_EQ(game.progress.Bubbles, c.bubblesAfter) << c.name;
@@ -73,7 +73,7 @@ TEST_F(ItemsTest, AKeySwapsTheLevelsGapsAndBridges) {
   Floor(3, 3) = kKeyBridge;
   StandAt(5, 5);
   Item(5, 5) = kKey;
-  CollectItem(game, machine);
+  CollectItem(game, machine.sound);
   EXPECT_EQ(Floor(2, 2), kKeyBridge);
   EXPECT_EQ(Floor(3, 3), kKeyGap);
 }

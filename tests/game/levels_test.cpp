@@ -97,10 +97,10 @@ class StartGameTest : public PlayFixture {
   HeadlessHost host;
 };
 
-TEST_F(StartGameTest, StartBeginsAnOrdinaryGameOnLevel1EvenAfterBrowsingCrackLevel) {
-  game.MenuSelection = 1;
+// Which game the menu's items start is the menu's to choose (menu_test).
+TEST_F(StartGameTest, AnOrdinaryGameBeginsOnLevel1WithNothingLeftFromTheLastGame) {
   game.ChosenLevel = 7;
-  StartGame(game, machine);
+  StartGameAt(game, machine, 1, /*homework=*/false);
   EXPECT_EQ(game.GameState, kStateLevelIntro);
   EXPECT_EQ(game.progress.Level, 1);
   EXPECT_EQ(game.progress.Lives, 5);
@@ -121,18 +121,15 @@ TEST_F(StartGameTest, StartBeginsAnOrdinaryGameOnLevel1EvenAfterBrowsingCrackLev
   EXPECT_TRUE(Requested("StopSound", -1));
 }
 
-TEST_F(StartGameTest, CrackLevelBeginsAHomeworkGameOnTheChosenLevel) {
-  game.MenuSelection = 2;
-  game.ChosenLevel = 11;
-  StartGame(game, machine);
+TEST_F(StartGameTest, AHomeworkGameBeginsOnItsLevel) {
+  StartGameAt(game, machine, 11, /*homework=*/true);
   EXPECT_EQ(game.progress.Level, 11);
   EXPECT_TRUE(game.progress.Homework);
   EXPECT_EQ(game.grid.ItemLayer.At(10, 1), kNoItem);
 }
 
 TEST_F(StartGameTest, TheIntroShows89PicturesAndEndsInPlayWithAFullClock) {
-  game.MenuSelection = 1;
-  StartGame(game, machine);
+  StartGameAt(game, machine, 1, /*homework=*/false);
   game.LevelTicks = 5;
   const int paced = host.PacedRepaintCount();
   sounds.requests.clear();

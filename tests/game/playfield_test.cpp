@@ -110,7 +110,7 @@ TEST_F(PlayfieldTest, TheFigureStandsOnItsCellWhateverTheSheetsOffset) {
   machine.assets.cbw.OffsetX = 7;
   machine.assets.cbw.OffsetY = -5;
   StandAt(4, 7);
-  PlacePlayerSprite(game, machine);
+  PlacePlayerSprite(game, machine.assets);
   DrawPlayer(game, machine, 1, game.player.ScreenX, game.player.ScreenY);
   EXPECT_EQ(Pixel(32 * 11 - 110, 16 * 3 + 134), 151);
 }
@@ -141,19 +141,19 @@ class StarTest : public PlayFixture {
 TEST_F(StarTest, StarsDriftAlongTheMazeAndShowOnlyOnTheDarkSky) {
   First() = {23, 100, 50, 7};
   Sky(115);
-  MoveStar(game, machine, 1);
+  MoveStar(game, machine.screen, 1);
   EXPECT_EQ(First().X, 106);
   EXPECT_EQ(First().Y, 53);
   EXPECT_EQ(GetPixel(machine.screen.ScreenBuffer, 106, 53), 26);
   Sky(118);
-  MoveStar(game, machine, 1);
+  MoveStar(game, machine.screen, 1);
   EXPECT_EQ(GetPixel(machine.screen.ScreenBuffer, 112, 56), 118);
 }
 
 TEST_F(StarTest, DuringTheIntroStarsFallStraightDownSlowly) {
   game.GameState = kStateLevelIntro;
   First() = {23, 100, 50, 16};
-  MoveStar(game, machine, 1);
+  MoveStar(game, machine.screen, 1);
   EXPECT_EQ(First().X, 100);
   EXPECT_EQ(First().Y, 53);
 }
@@ -162,7 +162,7 @@ TEST_F(StarTest, AStarLeavingTheScreenStartsAgainOnTheLeftOrTopEdge) {
   for (uint32_t seed = 1; seed <= 50; ++seed) {
     game.random.Seed(seed);
     First() = {40, 300, 398, 4};
-    MoveStar(game, machine, 1);
+    MoveStar(game, machine.screen, 1);
     EXPECT_EQ(First().ColourBase, 23);
     EXPECT_TRUE(First().X == 0 || First().Y == 0);
     EXPECT_GE(First().Speed, 2);
@@ -176,7 +176,7 @@ TEST_F(StarTest, AStarOnTheEdgesIsNotDrawn) {
   for (const Star& star : onEdges) {
     Sky(112);
     First() = star;
-    MoveStar(game, machine, 1);
+    MoveStar(game, machine.screen, 1);
     EXPECT_TRUE(First().X == 0 || First().Y == 0 || First().X == 640);
     for (int y = 0; y < 400; ++y)
       for (int x = 0; x < 640; ++x) ASSERT_EQ(GetPixel(machine.screen.ScreenBuffer, x, y), 112);

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Fails on an include that points up a layer: each folder of src/ may include only its own
-# headers and those of the layers below it. Usage: check_layers.sh SRC_DIR
+# headers and those of the layers below it. Fails too where a layer below the shell ends the
+# program or reads the system facts. Usage: check_layers.sh SRC_DIR
 set -eu
 src=${1:?usage: check_layers.sh SRC_DIR}
 
@@ -40,6 +41,21 @@ for dir in "$src"/*/; do
       esac
     done
   done
+  # Only the shell (and the programs around it) ends the program and reads the system facts:
+  # screens ask, and the facts reach the best-players file through the shell.
+  case $layer in
+    shell | app | tools | platform) ;;
+    *)
+      find "$dir" \( -name '*.cpp' -o -name '*.h' \) -exec grep -Hn 'Terminate()' {} + |
+        while IFS= read -r line; do
+          echo "${line#"$src"/}: $layer may not end the program (the shell does)"
+        done
+      find "$dir" \( -name '*.cpp' -o -name '*.h' \) -exec grep -Hn 'GetSystemFacts(' {} + |
+        while IFS= read -r line; do
+          echo "${line#"$src"/}: $layer may not read the system facts (the shell hands them down)"
+        done
+      ;;
+  esac
 done > "${TMPDIR:-/tmp}/kv-layers.$$"
 if [ -s "${TMPDIR:-/tmp}/kv-layers.$$" ]; then
   cat "${TMPDIR:-/tmp}/kv-layers.$$"

@@ -109,6 +109,14 @@ class SdlEvents : public ::testing::Test {
 using Log = std::vector<std::string>;
 
 // Keys the old table did not know: each now reaches the game, as a code no screen reads by name.
+// The game seeds its generator from the window's clock seed and a recording names that seed:
+// both must see the same number.
+TEST_F(SdlEvents, AWindowHasOneClockSeed) {
+  const uint32_t seed = host_.ClockSeed();
+  SDL_Delay(2);
+  EXPECT_EQ(host_.ClockSeed(), seed);
+}
+
 TEST_F(SdlEvents, EveryKeyReachesTheGame) {
   Tap(0xF6, SDL_SCANCODE_SEMICOLON);            // German o-umlaut
   Tap(0xE4, SDL_SCANCODE_APOSTROPHE);           // a-umlaut

@@ -11,11 +11,13 @@
 #include "persist/best_players_file.h"
 #include "persist/default_best_players.h"
 #include "platform/system_facts.h"
+#include "support/state_json.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
 
 namespace kv {
 
+using testing::ReadState;
 using testing::TempFolder;
 namespace {
 
@@ -29,8 +31,8 @@ class FrontEndRun : public ::testing::Test {
 
   fs::path Folder() const { return work_.Path() / "game"; }
 
-  // The state after the run (also after the program ended), as JSON text.
-  std::string Run(const fs::path& folder, const std::string& script) {
+  // The state after the run (also after the program ended).
+  nlohmann::json Run(const fs::path& folder, const std::string& script) {
     std::istringstream in(script);
     const ParsedScript parsed = ParseScript(in);
     EXPECT_EQ(parsed.error, "");
@@ -40,12 +42,14 @@ class FrontEndRun : public ::testing::Test {
     options.finalState = work_.Path() / "state.json";
     const RunResult result = RunScript(options, parsed);
     EXPECT_TRUE(result.ok) << result.error;
-    std::ifstream stateFile(*options.finalState);
-    return {std::istreambuf_iterator<char>(stateFile), std::istreambuf_iterator<char>()};
+    return ReadState(*options.finalState);
   }
 
-  static bool Has(const std::string& json, const std::string& text) {
-    return json.find(text) != std::string::npos;
+  // Whether a slot of the best players holds this name.
+  static bool HasName(const nlohmann::json& state, const std::string& name) {
+    for (const nlohmann::json& slot : state.at("BestPlayers"))
+      if (slot.at("Name") == name) return true;
+    return false;
   }
 
   TempFolder work_;
@@ -78,25 +82,27 @@ constexpr const char* kSettingsScript = R"(
 )";
 
 TEST_F(FrontEndRun, TheSoundSwitchAndChosenLevelSurviveOnlyInTheirOwnFolder) {
-  const std::string first = Run(Folder(), kSettingsScript);
-  EXPECT_TRUE(Has(first, "\"Terminated\": true")) << first;
-  EXPECT_TRUE(Has(first, "\"ChosenLevel\": 4")) << first;
-  EXPECT_TRUE(Has(first, "\"SoundEnabled\": true")) << first;
-  EXPECT_TRUE(Has(first, "\"MenuSelection\": 6")) << first;
+  const nlohmann::json first = Run(Folder(), kSettingsScript);
+  EXPECT_EQ(first.at("Terminated"), true);
+  EXPECT_EQ(first.at("ChosenLevel"), 4);
+  EXPECT_EQ(first.at("SoundEnabled"), true);
+  EXPECT_EQ(first.at("MenuSelection"), 6);
   EXPECT_EQ(fs::file_size(Folder() / "DATA" / "one.cfg"), 720u);
 
-  const std::string again = Run(Folder(), "0 state " + (work_.Path() / "x.json").string() + "\n");
-  EXPECT_TRUE(Has(again, "\"ChosenLevel\": 4")) << again;
-  EXPECT_TRUE(Has(again, "\"SoundEnabled\": true")) << again;
-  EXPECT_TRUE(Has(again, "\"Name\": \"mira holt\"")) << again;  // the defaults, read back
+  const nlohmann::json again =
+      Run(Folder(), "0 state " + (work_.Path() / "x.json").string() + "\n");
+  EXPECT_EQ(again.at("ChosenLevel"), 4);
+  EXPECT_EQ(again.at("SoundEnabled"), true);
+  EXPECT_TRUE(HasName(again, "mira holt")) << again;  // the defaults, read back
 
   // The same folder under another path is another place: the defaults again.
   const fs::path moved = work_.Path() / "moved";
   fs::copy(Folder(), moved, fs::copy_options::recursive);
-  const std::string elsewhere = Run(moved, "0 state " + (work_.Path() / "y.json").string() + "\n");
-  EXPECT_TRUE(Has(elsewhere, "\"ChosenLevel\": 1")) << elsewhere;
-  EXPECT_TRUE(Has(elsewhere, "\"SoundEnabled\": false")) << elsewhere;
-  EXPECT_TRUE(Has(elsewhere, "\"Name\": \"Mira Holt\"")) << elsewhere;
+  const nlohmann::json elsewhere =
+      Run(moved, "0 state " + (work_.Path() / "y.json").string() + "\n");
+  EXPECT_EQ(elsewhere.at("ChosenLevel"), 1);
+  EXPECT_EQ(elsewhere.at("SoundEnabled"), false);
+  EXPECT_TRUE(HasName(elsewhere, "Mira Holt")) << elsewhere;
 }
 
 // The chosen level is read from the file unchecked; stepping from either end of its range
@@ -116,12 +122,11 @@ TEST_F(FrontEndRun, TheChosenLevelStepsFromEitherEndOfItsRange) {
                     ReadLinuxSystemFacts(Folder()));
     // Crack Level highlighted, the arrow held over its first frame.
     const std::string key(c.key);
-    const std::string state = Run(Folder(),
-                                  "0 press Space\n1 press Space\n2 down Down\n3 up Down\n"
-                                  "3 down " +
-                                      key + "\n4 up " + key + "\n");
-    EXPECT_TRUE(Has(state, "\"ChosenLevel\": " + std::to_string(c.chosen) + ","))
-        << c.stored << " " << key << state;
+    const nlohmann::json state = Run(Folder(),
+                                     "0 press Space\n1 press Space\n2 down Down\n3 up Down\n"
+                                     "3 down " +
+                                         key + "\n4 up " + key + "\n");
+    EXPECT_EQ(state.at("ChosenLevel"), c.chosen) << c.stored << " " << key;
   }
 }
 

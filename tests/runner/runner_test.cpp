@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/state_json.h"
+
 namespace kv {
 namespace {
 
@@ -86,28 +88,34 @@ TEST_F(RunnerTest, TimerPeriodsPassBeforeTheFirstInputWithoutFrames) {
   const RunResult result = Run("10 state " + state.string() + "\n", 1);
   ASSERT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.framesRun, 11);  // one past the last event by default
-  const std::string json = ReadAll(state);
-  EXPECT_NE(json.find("\"GameState\": -1"), std::string::npos) << json;
-  EXPECT_NE(json.find("\"FrameTicks\": 0"), std::string::npos) << json;
-  EXPECT_NE(json.find("\"Running\": false"), std::string::npos) << json;
+  const nlohmann::json json = testing::ReadState(state);
+  EXPECT_EQ(json.at("GameState"), -1);
+  EXPECT_EQ(json.at("FrameTicks"), 0);
+  EXPECT_EQ(json.at("Running"), false);
 }
 
 TEST_F(RunnerTest, FramesRunOncePerPeriodAfterTheFirstKey) {
   const fs::path state = folder_ / "state.json";
   const RunResult result = Run("2 press Space\n7 state " + state.string() + "\n", 1);
   ASSERT_TRUE(result.ok) << result.error;
-  const std::string json = ReadAll(state);
-  EXPECT_NE(json.find("\"GameState\": 6"), std::string::npos) << json;
-  EXPECT_NE(json.find("\"FrameTicks\": 5"), std::string::npos) << json;
+  const nlohmann::json json = testing::ReadState(state);
+  EXPECT_EQ(json.at("GameState"), 6);
+  EXPECT_EQ(json.at("FrameTicks"), 5);
 }
 
 TEST_F(RunnerTest, ShotNextCatchesAPictureInTheMiddleOfADissolve) {
   const std::string base = (folder_ / "").string();
-  const RunResult result = Run("0 shot " + base + "title.png\n"
-                               "0 shotnext 8 " + base + "half.png\n"
-                               "0 shotnext 16 " + base + "whole.png\n"
-                               "0 press Space\n"
-                               "1 shot " + base + "start.png\n",
+  const RunResult result = Run("0 shot " + base +
+                                   "title.png\n"
+                                   "0 shotnext 8 " +
+                                   base +
+                                   "half.png\n"
+                                   "0 shotnext 16 " +
+                                   base +
+                                   "whole.png\n"
+                                   "0 press Space\n"
+                                   "1 shot " +
+                                   base + "start.png\n",
                                1);
   ASSERT_TRUE(result.ok) << result.error;
   const std::string title = ReadAll(folder_ / "title.png");

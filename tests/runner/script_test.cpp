@@ -1,8 +1,11 @@
-#include "tools/runner/script.h"
+#include "shell/record/script.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <sstream>
+
+#include "base/key_table.h"
 
 namespace kv {
 namespace {
@@ -99,11 +102,90 @@ TEST(RunnerScript, ABadLineStopsWithItsNumber) {
       {"0 close now\n", "line 1: wrong number of arguments for close"},
       {"0 shotnext 0 a.png\n", "line 1: shotnext needs a picture number from 1 on"},
       {"0 shotnext a.png\n", "line 1: wrong number of arguments for shotnext"},
+      {"seed\n", "line 1: seed takes a whole number from 0 to 4294967295"},
+      {"seed 4294967296\n", "line 1: seed takes a whole number from 0 to 4294967295"},
+      {"seed -1\n", "line 1: seed takes a whole number from 0 to 4294967295"},
+      {"seed 1 2\n", "line 1: seed takes a whole number from 0 to 4294967295"},
+      {"seed 1\nseed 1\n", "line 2: one seed, before the first event"},
+      {"0 press Space\nseed 1\n", "line 2: one seed, before the first event"},
   };
   for (const auto& c : cases) {
     const ParsedScript script = Parse(c.text);
     EXPECT_EQ(script.error, c.error) << c.text;
     EXPECT_TRUE(script.events.empty());
+    EXPECT_FALSE(script.seed);
+  }
+}
+
+TEST(RunnerScript, TheSeedLineNamesTheClockSeed) {
+  EXPECT_FALSE(Parse("0 press Space\n").seed);
+  const ParsedScript script = Parse("# recorded\nSEED 4294967295\n0 press Space\n");
+  ASSERT_EQ(script.error, "");
+  EXPECT_EQ(script.seed, 4294967295u);
+  EXPECT_EQ(script.events.size(), 1u);
+  EXPECT_EQ(Parse(FormatScriptSeed(0)).seed, 0u);
+}
+
+// Every key code has a name that reads back as that code, including the codes below 10 that a
+// lone digit would name otherwise.
+TEST(RunnerScript, EveryKeyCodeHasANameThatReadsBack) {
+  for (int code = 1; code <= 255; ++code) EXPECT_EQ(ParseKeyName(KeyName(code)), code) << code;
+  EXPECT_EQ(KeyName(kKeyLeft), "Left");
+  EXPECT_EQ(KeyName('Q'), "Q");
+  EXPECT_EQ(KeyName('7'), "7");
+  EXPECT_EQ(KeyName(9), "09");
+  EXPECT_EQ(KeyName(112), "112");
+}
+
+// What a recording writes, the runner reads back as the same event, for every kind of event.
+TEST(RunnerScript, AFormattedEventReadsBackAsItself) {
+  using Kind = ScriptEvent::Kind;
+  const auto event = [](int64_t frame, Kind kind, int key, int x, int y, int64_t count,
+                        const char* file) {
+    ScriptEvent e;
+    e.frame = frame;
+    e.kind = kind;
+    e.key = key;
+    e.x = x;
+    e.y = y;
+    e.count = count;
+    e.file = file;
+    return e;
+  };
+  const ScriptEvent cases[] = {
+      event(0, Kind::kDown, kKeyLeft, 0, 0, 0, ""),
+      event(1, Kind::kUp, 9, 0, 0, 0, ""),
+      event(2, Kind::kRepeat, 'X', 0, 0, 0, ""),
+      event(3, Kind::kPress, '5', 0, 0, 0, ""),
+      event(4, Kind::kMove, 0, -7, 399, 0, ""),
+      event(5, Kind::kMouseDown, 0, 639, 0, 0, ""),
+      event(6, Kind::kMouseUp, 0, 612, 3, 0, ""),
+      event(7, Kind::kClick, 0, 10, 20, 0, ""),
+      event(8, Kind::kRightClick, 0, 30, 40, 0, ""),
+      event(9, Kind::kFocusLost, 0, 0, 0, 0, ""),
+      event(10, Kind::kFocusGained, 0, 0, 0, 0, ""),
+      event(11, Kind::kMinimised, 0, 0, 0, 0, ""),
+      event(12, Kind::kRestored, 0, 0, 0, 0, ""),
+      event(13, Kind::kClose, 0, 0, 0, 0, ""),
+      event(14, Kind::kShot, 0, 0, 0, 0, "a.png"),
+      event(15, Kind::kShotNext, 0, 0, 0, 3, "b.png"),
+      event(kMaxScriptFrame, Kind::kState, 0, 0, 0, 0, "c.json"),
+  };
+  std::string text;
+  for (const ScriptEvent& c : cases) text += FormatScriptEvent(c) + "\n";
+  const ParsedScript script = Parse(text);
+  ASSERT_EQ(script.error, "") << text;
+  ASSERT_EQ(script.events.size(), std::size(cases)) << text;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const ScriptEvent& read = script.events[i];
+    const ScriptEvent& written = cases[i];
+    EXPECT_EQ(read.frame, written.frame) << i;
+    EXPECT_EQ(read.kind, written.kind) << i;
+    EXPECT_EQ(read.key, written.key) << i;
+    EXPECT_EQ(read.x, written.x) << i;
+    EXPECT_EQ(read.y, written.y) << i;
+    EXPECT_EQ(read.count, written.count) << i;
+    EXPECT_EQ(read.file, written.file) << i;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/state_json.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
 
@@ -56,16 +57,13 @@ TEST_P(UnseenPlay, BeginsPaused) {
   options.startLevel = 1;
   const RunResult result = RunScript(options, script);
   ASSERT_TRUE(result.ok) << result.error;
-  std::ifstream file(state);
-  const std::string json{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  EXPECT_NE(json.find("\"GameState\": 0,"), std::string::npos) << json;
-  EXPECT_NE(json.find(std::string("\"Paused\": ") + (c.paused ? "true" : "false")),
-            std::string::npos)
-      << json;
-  EXPECT_NE(json.find("\"Lives\": " + std::to_string(c.lives)), std::string::npos) << json;
+  const nlohmann::json json = testing::ReadState(state);
+  EXPECT_EQ(json.at("GameState"), 0);
+  EXPECT_EQ(json.at("Paused"), c.paused);
+  EXPECT_EQ(json.at("GameProgress").at("Lives"), c.lives);
   // While paused the level clock stands where play began.
   if (c.paused) {
-    EXPECT_NE(json.find("\"LevelTicks\": 0,"), std::string::npos) << json;
+    EXPECT_EQ(json.at("LevelTicks"), 0);
   }
 }
 

@@ -11,10 +11,10 @@ class Menu : public FrontEnd {
     ShowMenu(game_, machine_);
     TakeSoundRequests();
   }
-  // One menu frame with these keys pressed since the last one.
-  void Frame(std::initializer_list<int> keys = {}) {
+  // One menu frame with these keys pressed since the last one; what it asks of the window.
+  MenuRequest Frame(std::initializer_list<int> keys = {}) {
     for (int key : keys) game_.keys.SetKeyDown(key);
-    MenuFrame(game_, machine_);
+    return MenuFrame(game_, machine_);
   }
   std::vector<uint8_t> Preview() const {
     std::vector<uint8_t> pixels;
@@ -53,12 +53,12 @@ class MenuKeys : public Menu, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(MenuKeys, MoveTheHighlightAndWrapAround) {
   game_.MenuSelection = GetParam().from;
-  Frame({GetParam().key});
+  EXPECT_EQ(Frame({GetParam().key}), MenuRequest::kNone);
   EXPECT_FALSE(game_.keys.AnyKeyDown());
-  Frame();  // an out-of-range selection is brought back before it is drawn or used
+  // An out-of-range selection is brought back before it is drawn or used.
+  EXPECT_EQ(Frame(), MenuRequest::kNone);
   EXPECT_EQ(game_.MenuSelection, GetParam().to);
   EXPECT_EQ(game_.GameState, kStateMenu);
-  EXPECT_FALSE(host_.Terminated());
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuKeys,
@@ -73,9 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Menu, MenuKeys,
 
 TEST_F(Menu, EGoesBeforeTheOtherKeysAndNeverActivates) {
   game_.MenuSelection = kMenuExit;
-  Frame({kKeyE, kKeyDown, kKeySpace});
+  EXPECT_EQ(Frame({kKeyE, kKeyDown, kKeySpace}), MenuRequest::kNone);
   EXPECT_EQ(game_.MenuSelection, kMenuExit);
-  EXPECT_FALSE(host_.Terminated());
   EXPECT_EQ(game_.GameState, kStateMenu);
 }
 
@@ -242,20 +241,14 @@ TEST_F(Menu, StoryAndWinnersOpenTheirPages) {
   EXPECT_EQ(game_.GameState, kStateBestPlayers);
 }
 
-TEST_F(Menu, ExitSavesAndEndsTheProgram) {
-  game_.ChosenLevel = 9;
-  game_.bestPlayers.Slot(10) = {"Late", 150000, 3};
+// The menu only asks: the window saves the table and ends the program (front_end_flow_test).
+TEST_F(Menu, ExitAsksTheWindowToEndTheProgram) {
   game_.MenuSelection = kMenuExit;
-  Frame({kKeySpace});
-  EXPECT_TRUE(host_.Terminated());
-  PlayState next;
-  Machinery nextMachine;
-  nextMachine.GameFolder = folder_.Path();
-  nextMachine.Saves = folder_.Path();
-  AttachHost(nextMachine, &host_);
-  LoadBestPlayers(next, nextMachine);
-  EXPECT_EQ(next.ChosenLevel, 9);
-  EXPECT_EQ(next.bestPlayers.Slot(1).Score, 150000);
+  const std::vector<uint8_t> before = FileBytes();
+  EXPECT_EQ(Frame({kKeySpace}), MenuRequest::kEndProgram);
+  EXPECT_FALSE(host_.Terminated());
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_EQ(game_.GameState, kStateMenu);
 }
 
 }  // namespace

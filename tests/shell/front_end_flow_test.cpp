@@ -92,6 +92,23 @@ TEST_F(Window, TheCloseZoneSavesTheTableBeforeTheEnd) {
   EXPECT_EQ(FileBytes().at(461), 8);
 }
 
+TEST_F(Window, TheMenusExitSavesTheTableAndEndsTheProgram) {
+  Start();
+  ToMenu();
+  Game().ChosenLevel = 9;
+  Game().bestPlayers.Slot(10) = {"Late", 150000, 3};
+  Game().MenuSelection = kMenuExit;
+  Key(kKeySpace);
+  EXPECT_FALSE(host_.Terminated());
+  Tick();
+  EXPECT_TRUE(host_.Terminated());
+  form_.reset();
+  Start();
+  EXPECT_EQ(Game().ChosenLevel, 9);
+  EXPECT_EQ(Game().bestPlayers.Slot(1).Name, "late");
+  EXPECT_EQ(Game().bestPlayers.Slot(1).Score, 150000);
+}
+
 class EndOfGame : public Window {
  protected:
   // Start a game from the menu and play until the first level is in play.

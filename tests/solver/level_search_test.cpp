@@ -1,3 +1,5 @@
+#include "tools/solver/level_search.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,17 +10,15 @@
 #include <string>
 
 #include "base/key_table.h"
-#include "support/state_numbers.h"
+#include "support/state_json.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
-#include "tools/solver/level_search.h"
 #include "tools/solver/walkthrough_script.h"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::JsonNumber;
 
 fs::path GameFolder() {
   const char* build = std::getenv("KV_BUILD_DIR");
@@ -39,7 +39,7 @@ SearchOptions OptionsFor(int level) {
 
 // Plays the walkthrough's script through the runner as korvane2-run --start-level would and
 // returns the state JSON at its end.
-std::string Replay(const SearchOptions& search, const std::string& script) {
+nlohmann::json Replay(const SearchOptions& search, const std::string& script) {
   std::istringstream in(script);
   const ParsedScript parsed = ParseScript(in);
   EXPECT_EQ(parsed.error, "") << script;
@@ -51,7 +51,7 @@ std::string Replay(const SearchOptions& search, const std::string& script) {
   options.finalState = work.Path() / "state.json";
   const RunResult result = RunScript(options, parsed);
   EXPECT_TRUE(result.ok) << result.error;
-  return ReadAll(*options.finalState);
+  return testing::ReadState(*options.finalState);
 }
 
 struct SolvableCase {
@@ -89,12 +89,12 @@ TEST_P(SolvableLevelTest, FoundWalkthroughCompletesTheLevelInTheRunner) {
 
   std::ostringstream script;
   WriteWalkthroughScript(script, options, walkthrough);
-  const std::string state = Replay(options, script.str());
+  const nlohmann::json state = Replay(options, script.str());
   ASSERT_FALSE(state.empty());
-  EXPECT_EQ(JsonNumber(state, "GameState"), 1);
-  EXPECT_EQ(JsonNumber(state, "Level"), options.level + 1);
-  EXPECT_EQ(JsonNumber(state, "Score"), walkthrough.score);
-  EXPECT_EQ(JsonNumber(state, "Lives"), walkthrough.lives);
+  EXPECT_EQ(state.at("GameState"), 1);
+  EXPECT_EQ(state.at("GameProgress").at("Level"), options.level + 1);
+  EXPECT_EQ(state.at("GameProgress").at("Score"), walkthrough.score);
+  EXPECT_EQ(state.at("GameProgress").at("Lives"), walkthrough.lives);
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallLevels, SolvableLevelTest,

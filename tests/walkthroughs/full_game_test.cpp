@@ -4,12 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/state_numbers.h"
+#include "support/state_json.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
 
@@ -17,15 +16,11 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::JsonNumber;
+using Json = nlohmann::json;
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool JsonFlag(const std::string& json, const std::string& key) {
-  return json.find("\"" + key + "\": true") != std::string::npos;
 }
 
 struct TableEntry {
@@ -34,15 +29,10 @@ struct TableEntry {
 };
 
 // The ten slots of "BestPlayers" in the state, slot 1 first.
-std::vector<TableEntry> BestPlayersOf(const std::string& json) {
+std::vector<TableEntry> BestPlayersOf(const Json& state) {
   std::vector<TableEntry> slots;
-  const size_t start = json.find("\"BestPlayers\"");
-  if (start == std::string::npos) return slots;
-  const std::string rest = json.substr(start, json.find(']', start) - start);
-  const std::regex slot("\"Name\": \"([^\"]*)\",\\s*\"Score\": (-?[0-9]+)");
-  for (auto it = std::sregex_iterator(rest.begin(), rest.end(), slot); it != std::sregex_iterator();
-       ++it)
-    slots.push_back({(*it)[1], std::stoll((*it)[2])});
+  for (const Json& slot : state.at("BestPlayers"))
+    slots.push_back({slot.at("Name").get<std::string>(), slot.at("Score").get<int64_t>()});
   return slots;
 }
 
@@ -99,7 +89,7 @@ class FullGame : public ::testing::Test {
     return script.str();
   }
 
-  std::string Run(const fs::path& folder, const std::string& script) {
+  Json Run(const fs::path& folder, const std::string& script) {
     std::istringstream in(script);
     const ParsedScript parsed = ParseScript(in);
     EXPECT_EQ(parsed.error, "");
@@ -109,7 +99,7 @@ class FullGame : public ::testing::Test {
     options.finalState = work_.Path() / "final.json";
     const RunResult result = RunScript(options, parsed);
     EXPECT_TRUE(result.ok) << result.error;
-    return ReadAll(*options.finalState);
+    return testing::ReadState(*options.finalState);
   }
 
   testing::TempFolder work_;
@@ -139,16 +129,16 @@ TEST_F(FullGame, FromTheTitleThroughElevenLevelsIntoTheTableAndTheNextRun) {
   frame += 1;
   script += std::to_string(frame++) + " press Space\n";
   script += std::to_string(frame + 10) + " press Space\n";
-  const std::string final = Run(Folder(), script);
+  const Json final = Run(Folder(), script);
 
-  const std::string ended = ReadAll(atEnd);
-  ASSERT_EQ(JsonNumber(ended, "GameState"), 5) << "the eleven levels did not end in the name entry";
-  EXPECT_EQ(JsonNumber(ended, "CheckpointLevel"), 12);
-  const int64_t result = JsonNumber(ended, "CheckpointScore");
+  const Json ended = testing::ReadState(atEnd);
+  ASSERT_EQ(ended.at("GameState"), 5) << "the eleven levels did not end in the name entry";
+  EXPECT_EQ(ended.at("GameProgress").at("CheckpointLevel"), 12);
+  const int64_t result = ended.at("GameProgress").at("CheckpointScore");
 
-  const std::string shown = ReadAll(table);
-  EXPECT_EQ(JsonNumber(shown, "GameState"), 3);
-  const int64_t rank = JsonNumber(shown, "NewEntryRank");
+  const Json shown = testing::ReadState(table);
+  EXPECT_EQ(shown.at("GameState"), 3);
+  const int64_t rank = shown.at("NewEntryRank");
   const std::vector<TableEntry> slots = BestPlayersOf(shown);
   ASSERT_EQ(slots.size(), 10u);
   ASSERT_GE(rank, 1);
@@ -158,29 +148,29 @@ TEST_F(FullGame, FromTheTitleThroughElevenLevelsIntoTheTableAndTheNextRun) {
   for (int64_t slot = 1; slot < rank; ++slot) EXPECT_GT(slots[slot - 1].score, result);
   for (int64_t slot = rank + 1; slot <= 9; ++slot) EXPECT_LE(slots[slot - 1].score, result);
 
-  EXPECT_TRUE(JsonFlag(final, "Terminated"));
-  EXPECT_EQ(JsonNumber(final, "ChosenLevel"), 3);
-  EXPECT_TRUE(JsonFlag(final, "SoundEnabled"));
+  EXPECT_EQ(final.at("Terminated"), true);
+  EXPECT_EQ(final.at("ChosenLevel"), 3);
+  EXPECT_EQ(final.at("SoundEnabled"), true);
 
   // The next start in the same folder: the name, now in lower case, the switch and the level.
-  const std::string next = Run(Folder(), "0 state " + (work_.Path() / "x.json").string() + "\n");
+  const Json next = Run(Folder(), "0 state " + (work_.Path() / "x.json").string() + "\n");
   const std::vector<TableEntry> again = BestPlayersOf(next);
   ASSERT_EQ(again.size(), 10u);
   EXPECT_EQ(again[rank - 1].name, "joe");
   EXPECT_EQ(again[rank - 1].score, result);
-  EXPECT_EQ(JsonNumber(next, "ChosenLevel"), 3);
-  EXPECT_TRUE(JsonFlag(next, "SoundEnabled"));
+  EXPECT_EQ(next.at("ChosenLevel"), 3);
+  EXPECT_EQ(next.at("SoundEnabled"), true);
 
   // The same folder copied to another path starts with the defaults.
   const fs::path copy = work_.Path() / "copy";
   fs::copy(Folder(), copy, fs::copy_options::recursive);
-  const std::string elsewhere = Run(copy, "0 state " + (work_.Path() / "y.json").string() + "\n");
+  const Json elsewhere = Run(copy, "0 state " + (work_.Path() / "y.json").string() + "\n");
   const std::vector<TableEntry> defaults = BestPlayersOf(elsewhere);
   ASSERT_EQ(defaults.size(), 10u);
   EXPECT_EQ(defaults[0].score, 100000);
   for (const TableEntry& entry : defaults) EXPECT_NE(entry.name, "joe");
-  EXPECT_EQ(JsonNumber(elsewhere, "ChosenLevel"), 1);
-  EXPECT_FALSE(JsonFlag(elsewhere, "SoundEnabled"));
+  EXPECT_EQ(elsewhere.at("ChosenLevel"), 1);
+  EXPECT_EQ(elsewhere.at("SoundEnabled"), false);
 }
 
 }  // namespace

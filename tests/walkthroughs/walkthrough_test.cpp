@@ -9,14 +9,13 @@
 #include <sstream>
 #include <string>
 
-#include "support/state_numbers.h"
+#include "support/state_json.h"
 #include "tools/runner/runner.h"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::JsonNumber;
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -69,10 +68,11 @@ TEST_P(WalkthroughTest, CompletesTheLevelWithTheRulesScore) {
   ASSERT_EQ(script.error, "");
   const RunResult result = RunScript(options, script);
   ASSERT_TRUE(result.ok) << result.error;
-  const std::string json = ReadAll(*options.finalState);
+  const nlohmann::json state = testing::ReadState(*options.finalState);
   fs::remove(*options.finalState);
+  const nlohmann::json& progress = state.at("GameProgress");
 
-  const int64_t gameState = JsonNumber(json, "GameState");
+  const int64_t gameState = state.at("GameState");
   if (level < 11) {
     // The run ends with the next level's intro to come.
     EXPECT_EQ(gameState, 1);
@@ -82,12 +82,12 @@ TEST_P(WalkthroughTest, CompletesTheLevelWithTheRulesScore) {
     EXPECT_NE(gameState, 1);
   }
   EXPECT_EQ(gameState == 1, expected.gameState == 1);
-  EXPECT_EQ(JsonNumber(json, "Level"), level + 1);
+  EXPECT_EQ(progress.at("Level"), level + 1);
   EXPECT_EQ(expected.level, level + 1);
-  EXPECT_EQ(JsonNumber(json, "Score"), expected.score);
-  EXPECT_EQ(JsonNumber(json, "CheckpointScore"), expected.score);
-  EXPECT_EQ(JsonNumber(json, "CheckpointLevel"), level + 1);
-  EXPECT_EQ(JsonNumber(json, "Lives"), expected.lives);
+  EXPECT_EQ(progress.at("Score"), expected.score);
+  EXPECT_EQ(progress.at("CheckpointScore"), expected.score);
+  EXPECT_EQ(progress.at("CheckpointLevel"), level + 1);
+  EXPECT_EQ(progress.at("Lives"), expected.lives);
   EXPECT_GE(expected.lives, 5);  // no life lost on the way
 }
 

@@ -164,9 +164,13 @@ void SdlHost::Sleep(int milliseconds) {
   if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
 }
 
+// One seed a window, drawn from the clock the first time the game asks: a recorded game names
+// the seed its play started from.
 uint32_t SdlHost::ClockSeed() {
-  return static_cast<uint32_t>(std::time(nullptr)) ^
-         static_cast<uint32_t>(SDL_GetPerformanceCounter());
+  if (!clockSeed_)
+    clockSeed_ = static_cast<uint32_t>(std::time(nullptr)) ^
+                 static_cast<uint32_t>(SDL_GetPerformanceCounter());
+  return *clockSeed_;
 }
 
 void SdlHost::PrepareSound(int id, const uint8_t* wave, size_t length) {

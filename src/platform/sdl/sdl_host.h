@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +92,7 @@ class SdlHost : public Host {
   double lastPacedMs_ = -1e9;
   std::string error_;
   std::string notice_;
+  std::optional<uint32_t> clockSeed_;
   int zoom_ = 1;
   bool zoomChanged_ = false;
   Gamepad gamepad_;

@@ -7,7 +7,7 @@
 
 #include "game/play_state.h"
 #include "tools/runner/runner.h"
-#include "tools/runner/script.h"
+#include "shell/record/script.h"
 
 namespace kv {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/window_events.h"
-#include "tools/runner/script.h"
+#include "shell/record/script.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "tools/runner/script.h"
+#include "shell/record/script.h"
 
 namespace kv {
 

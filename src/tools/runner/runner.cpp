@@ -8,10 +8,10 @@
 #include "platform/frame_period.h"
 #include "platform/headless_host.h"
 #include "shell/kv_form.h"
-#include "tools/runner/input_delivery.h"
+#include "shell/record/state_json.h"
 #include "tools/png/png_file.h"
+#include "tools/runner/input_delivery.h"
 #include "tools/runner/start_level.h"
-#include "tools/runner/state_json.h"
 
 namespace kv {
 
@@ -19,7 +19,7 @@ namespace {
 
 bool WriteState(const std::filesystem::path& file, TKVForm& form, const HeadlessHost& host) {
   std::ofstream out(file);
-  WriteStateJson(out, form, host);
+  out << StateText(StateJson(form, host.Terminated()));
   out.flush();
   return static_cast<bool>(out);
 }
@@ -94,7 +94,7 @@ bool Deliver(const ScriptEvent& event, TKVForm& form, HeadlessHost& host, Pendin
 RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
   RunResult result;
   HeadlessHost host;
-  host.SetClockSeed(options.seed);
+  host.SetClockSeed(options.seed.value_or(script.seed.value_or(1)));
   SoundLog log;
   auto form = std::make_unique<TKVForm>(host, options.gameFolder);
   form->Machine().sound.log = &log;

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "tools/runner/script.h"
+#include "shell/record/script.h"
 
 namespace kv {
 
@@ -15,7 +15,7 @@ struct PlayState;
 
 struct RunOptions {
   std::filesystem::path gameFolder = ".";
-  uint32_t seed = 1;
+  std::optional<uint32_t> seed;   // the clock seed: default the script's, else 1
   std::optional<int64_t> frames;  // timer periods in all; default one past the last event
   std::optional<std::filesystem::path> finalState;
   std::optional<int32_t> startLevel;  // begin a normal game on this level (1..11) at once

@@ -10,7 +10,7 @@
 #include "tools/runner/low_table.h"
 #include "tools/runner/monkey.h"
 #include "tools/runner/runner.h"
-#include "tools/runner/script.h"
+#include "shell/record/script.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stderr);
       return 2;
     }
-    return Monkey(options.gameFolder, options.seed, *monkeyFrames);
+    return Monkey(options.gameFolder, options.seed.value_or(1), *monkeyFrames);
   }
   if (scriptName.empty()) {
     std::fputs(kUsage, stderr);

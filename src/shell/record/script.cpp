@@ -1,4 +1,4 @@
-#include "tools/runner/script.h"
+#include "shell/record/script.h"
 
 #include <algorithm>
 #include <cctype>
@@ -54,23 +54,36 @@ constexpr EventName kEvents[] = {
     {"state", ScriptEvent::Kind::kState, EventName::kFile},
 };
 
+struct KeyNameEntry {
+  const char* name;
+  int code;
+};
+
+constexpr KeyNameEntry kKeyNames[] = {
+    {"Left", kKeyLeft},           {"Right", kKeyRight},  {"Up", kKeyUp},
+    {"Down", kKeyDown},           {"Space", kKeySpace},  {"Enter", kKeyEnter},
+    {"Backspace", kKeyBackspace}, {"Escape", kKeyEscape}};
+
 }  // namespace
 
 int ParseKeyName(const std::string& name) {
   const std::string lower = Lower(name);
-  static const struct {
-    const char* name;
-    int code;
-  } kNames[] = {{"left", kKeyLeft},           {"right", kKeyRight},  {"up", kKeyUp},
-                {"down", kKeyDown},           {"space", kKeySpace},  {"enter", kKeyEnter},
-                {"backspace", kKeyBackspace}, {"escape", kKeyEscape}};
-  for (const auto& entry : kNames)
-    if (lower == entry.name) return entry.code;
+  for (const KeyNameEntry& entry : kKeyNames)
+    if (lower == Lower(entry.name)) return entry.code;
   if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z') return 'A' + (lower[0] - 'a');
   if (lower.size() == 1 && lower[0] >= '0' && lower[0] <= '9') return lower[0];
   int64_t code = 0;
   if (ParseInt(name, code) && code >= 1 && code <= 255) return static_cast<int>(code);
   return 0;
+}
+
+std::string KeyName(int code) {
+  for (const KeyNameEntry& entry : kKeyNames)
+    if (code == entry.code) return entry.name;
+  if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
+    return std::string(1, static_cast<char>(code));
+  // A lone digit names the digit's key, so a code below 10 (Tab is 9) keeps a leading zero.
+  return (code < 10 ? "0" : "") + std::to_string(code);
 }
 
 ParsedScript ParseScript(std::istream& in) {
@@ -81,6 +94,7 @@ ParsedScript ParseScript(std::istream& in) {
   auto fail = [&](const std::string& why) {
     script.error = "line " + std::to_string(lineNumber) + ": " + why;
     script.events.clear();
+    script.seed.reset();
     return script;
   };
   while (std::getline(in, text)) {
@@ -90,6 +104,14 @@ ParsedScript ParseScript(std::istream& in) {
     std::vector<std::string> parts;
     for (std::string word; words >> word;) parts.push_back(word);
     if (parts.empty()) continue;
+    if (Lower(parts[0]) == "seed") {
+      int64_t seed = 0;
+      if (parts.size() != 2 || !ParseInt(parts[1], seed) || seed < 0 || seed > 0xFFFFFFFFLL)
+        return fail("seed takes a whole number from 0 to 4294967295");
+      if (script.seed || !script.events.empty()) return fail("one seed, before the first event");
+      script.seed = static_cast<uint32_t>(seed);
+      continue;
+    }
     ScriptEvent event;
     event.line = lineNumber;
     if (!ParseInt(parts[0], event.frame) || event.frame < 0 || event.frame > kMaxScriptFrame)
@@ -102,10 +124,10 @@ ParsedScript ParseScript(std::istream& in) {
       if (Lower(parts[1]) == candidate.name) found = &candidate;
     if (found == nullptr) return fail("unknown event " + Quoted(parts[1]));
     event.kind = found->kind;
-    const size_t wanted = found->args == EventName::kNone    ? 2
-                          : found->args == EventName::kKey   ? 3
-                          : found->args == EventName::kFile  ? 3
-                                                             : 4;
+    const size_t wanted = found->args == EventName::kNone   ? 2
+                          : found->args == EventName::kKey  ? 3
+                          : found->args == EventName::kFile ? 3
+                                                            : 4;
     if (parts.size() != wanted)
       return fail(std::string("wrong number of arguments for ") + found->name);
     switch (found->args) {
@@ -136,6 +158,28 @@ ParsedScript ParseScript(std::istream& in) {
     script.events.push_back(event);
   }
   return script;
+}
+
+std::string FormatScriptSeed(uint32_t seed) { return "seed " + std::to_string(seed); }
+
+std::string FormatScriptEvent(const ScriptEvent& event) {
+  const EventName* named = nullptr;
+  for (const EventName& candidate : kEvents)
+    if (candidate.kind == event.kind) named = &candidate;
+  std::string line = std::to_string(event.frame) + " " + named->name;
+  switch (named->args) {
+    case EventName::kKey:
+      return line + " " + KeyName(event.key);
+    case EventName::kPoint:
+      return line + " " + std::to_string(event.x) + " " + std::to_string(event.y);
+    case EventName::kFile:
+      return line + " " + event.file;
+    case EventName::kCountFile:
+      return line + " " + std::to_string(event.count) + " " + event.file;
+    case EventName::kNone:
+      break;
+  }
+  return line;
 }
 
 }  // namespace kv

@@ -1,12 +1,15 @@
 #pragma once
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace kv {
 
-// One line of a runner script: an event delivered after `frame` timer periods have run.
+// The language of input scripts, which the runner plays and a recorded game writes: one event
+// a line, "FRAME EVENT [ARGS]", each delivered after `frame` timer periods have run.
+// One line of a script.
 struct ScriptEvent {
   enum class Kind {
     kDown,
@@ -45,15 +48,23 @@ constexpr int64_t kMaxScriptFrame = 1'000'000'000;
 constexpr size_t kMaxQuotedName = 80;
 
 struct ParsedScript {
+  std::optional<uint32_t> seed;     // the clock seed the game started from, when the script says
   std::vector<ScriptEvent> events;  // in file order
   std::string error;                // "line N: ..." for the first bad line
 };
 
 // Reads "FRAME EVENT [ARGS]" lines; '#' starts a comment. Frames run from 0 to kMaxScriptFrame
-// and must not go backwards.
+// and must not go backwards. One "seed N" line (0..4294967295) before the first event names the
+// clock seed of the game the script was recorded from.
 ParsedScript ParseScript(std::istream& in);
+// The line that ParseScript reads back as this event (without a newline; the line number is not
+// part of it).
+std::string FormatScriptEvent(const ScriptEvent& event);
+std::string FormatScriptSeed(uint32_t seed);
 // A key name (Left, Right, Up, Down, Space, Enter, Backspace, Escape, A-Z, 0-9, any case) or
 // a decimal virtual-key code 1..255; 0 when it is neither.
 int ParseKeyName(const std::string& name);
+// The name ParseKeyName reads back as this code (1..255).
+std::string KeyName(int code);
 
 }  // namespace kv

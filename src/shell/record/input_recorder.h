@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/window_events.h"
+#include "shell/record/script.h"
+
+namespace kv {
+
+// Stands between a host and the game: every window event passes on to the game unchanged and is
+// written as a script line at the timer period it reached the game in, so that the runner, given
+// the same seed, plays the session again. A period is counted when the host runs a frame; while
+// the timer is off no period passes, and the runner's periods without a frame pass likewise.
+class InputRecorder : public WindowEvents {
+ public:
+  // `write` takes one line without its newline.
+  InputRecorder(WindowEvents& game, std::function<void(const std::string&)> write);
+
+  // The script's first lines: what it is, and the clock seed the game started from.
+  void Begin(uint32_t seed);
+  // A comment line of the script.
+  void Comment(const std::string& text);
+  // The timer periods run so far: the frame the next event is written at.
+  int64_t Frame() const { return frame_; }
+
+  void FormKeyDown(int key) override;
+  void FormKeyUp(int key) override;
+  void ScreenMouseDown(int x, int y) override;
+  void ScreenMouseMove(int x, int y) override;
+  void ScreenMouseUp(int x, int y) override;
+  void ThreadedTimer1Timer() override;
+  void AppDeactivate() override;
+  void AppActivate() override;
+  void AppMinimize() override;
+  void AppRestore() override;
+  void CloseRequested() override;
+  bool TimerEnabled() const override { return game_.TimerEnabled(); }
+
+ private:
+  void Note(ScriptEvent::Kind kind, int key = 0, int x = 0, int y = 0);
+
+  WindowEvents& game_;
+  std::function<void(const std::string&)> write_;
+  int64_t frame_ = 0;
+};
+
+}  // namespace kv

@@ -1,0 +1,138 @@
+#include "shell/record/state_json.h"
+
+#include <array>
+#include <string>
+
+#include "shell/kv_form.h"
+
+namespace kv {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Names and level titles may hold any byte; each byte is the character of that code (Latin-1),
+// so the text stays valid whatever the file held.
+std::string ByteText(std::string_view bytes) {
+  std::string text;
+  for (const char c : bytes) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x80) {
+      text += c;
+    } else {
+      text += static_cast<char>(0xC0 | (u >> 6));
+      text += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  return text;
+}
+
+Json Sounds(const SoundLog& log) {
+  Json sounds = Json::array();
+  for (const SoundRequest& request : log.requests) {
+    Json entry = {{"frame", request.frame}, {"op", request.op}};
+    entry["id"] = request.id >= 0 ? Json(request.id) : Json(nullptr);
+    entry["played"] = request.played;
+    sounds.push_back(std::move(entry));
+  }
+  return sounds;
+}
+
+// A layer of the maze: rows 1 to 10, each of columns 1 to 10.
+Json LayerRows(const Layer& layer) {
+  Json rows = Json::array();
+  for (int row = 1; row <= kGridSize; ++row) {
+    Json codes = Json::array();
+    for (int column = 1; column <= kGridSize; ++column) codes.push_back(layer.At(column, row));
+    rows.push_back(std::move(codes));
+  }
+  return rows;
+}
+
+Json GameProgressJson(const GameProgress& progress) {
+  Json json;
+  json["Score"] = progress.Score;
+  json["Level"] = progress.Level;
+  json["Lives"] = progress.Lives;
+  json["Bubbles"] = progress.Bubbles;
+  json["Homework"] = progress.Homework;
+  json["CheckpointScore"] = progress.CheckpointScore;
+  json["CheckpointLevel"] = progress.CheckpointLevel;
+  return json;
+}
+
+Json LevelGridJson(const LevelGrid& grid) {
+  Json json;
+  json["LevelName"] = ByteText(grid.LevelName);
+  json["FloorStyle"] = grid.FloorStyle;
+  json["TimeLimit"] = grid.TimeLimit;
+  json["StartCell"] = {grid.StartCol, grid.StartRow};
+  json["LevelCount"] = grid.LevelCount;
+  json["FloorLayer"] = LayerRows(grid.FloorLayer);
+  json["ItemLayer"] = LayerRows(grid.ItemLayer);
+  return json;
+}
+
+Json PlayerJson(const Player& player) {
+  Json json;
+  json["FromCol"] = player.FromCol;
+  json["FromRow"] = player.FromRow;
+  json["ToCol"] = player.ToCol;
+  json["ToRow"] = player.ToRow;
+  json["ScreenX"] = player.ScreenX;
+  json["ScreenY"] = player.ScreenY;
+  json["Sink"] = player.Sink;
+  json["Frame"] = player.Frame;
+  json["Direction"] = player.Direction;
+  json["LastDirection"] = player.LastDirection;
+  json["Step"] = player.Step;
+  json["Motion"] = player.Motion;
+  return json;
+}
+
+Json BestPlayersJson(const BestPlayers& table) {
+  Json slots = Json::array();
+  for (const BestPlayerSlot& slot : table.slots) {
+    Json json;
+    json["Name"] = ByteText(slot.Name);
+    json["Score"] = slot.Score;
+    json["Level"] = slot.Level;
+    slots.push_back(std::move(json));
+  }
+  return slots;
+}
+
+}  // namespace
+
+Json StateJson(TKVForm& form, bool terminated) {
+  const PlayState& game = form.Game();
+  const Machinery& machine = form.Machine();
+  Json json;
+  json["GameState"] = game.GameState;
+  json["Paused"] = game.Paused;
+  json["Running"] = form.Running;
+  json["FrameTicks"] = game.FrameTicks;
+  json["LevelTicks"] = game.LevelTicks;
+  json["PanelTicks"] = game.PanelTicks;
+  json["MouseX"] = game.MouseX;
+  json["MouseY"] = game.MouseY;
+  json["Repaints"] = machine.screen.Repaints;
+  json["Terminated"] = terminated;
+  json["SoundEnabled"] = game.SoundEnabled != 0;
+  json["MenuSelection"] = game.MenuSelection;
+  json["ChosenLevel"] = game.ChosenLevel;
+  json["NewEntryRank"] = game.NewEntryRank;
+  // The generator's state: a replay that drew one number more or less, or began from another
+  // seed, ends elsewhere here even where nothing else shows it yet.
+  json["Random"] = game.random.State();
+  json["GameProgress"] = GameProgressJson(game.progress);
+  json["LevelGrid"] = LevelGridJson(game.grid);
+  json["Player"] = PlayerJson(game.player);
+  json["BestPlayers"] = BestPlayersJson(game.bestPlayers);
+  if (machine.sound.log != nullptr) json["Sounds"] = Sounds(*machine.sound.log);
+  return json;
+}
+
+std::string StateText(const Json& state) { return state.dump(2, ' ', true) + "\n"; }
+
+}  // namespace kv

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# A player's game recorded in the real window (korvane2 --record) replays headlessly to the very
+# state the game ended in; the replay would see the last key held lost or a period late; and a
+# game killed in the middle leaves a partial script that still replays.
+source "$(dirname "$0")/xvfb_session.sh"
+
+# The game plays in one copy; the replays start from copies of the folder as it was before
+# (a game rewrites its best-players file as it ends, and a replay must start from what it read).
+cp -r "$build/game" "$work/pristine"
+cp -r "$work/pristine" "$work/game"
+run="$build/bin/korvane2-run"
+
+SDL_AUDIODRIVER=dummy "$work/game/korvane2" --scale 1 --record "$work/session.txt" \
+  >"$work/game.log" 2>&1 &
+await_window
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The pointer in a corner, off the menu's items (which it would choose by pointing).
+xdotool mousemove $((X + 5)) $((Y + 395))
+xdotool key space  # the start page
+sleep 0.5
+xdotool key space  # the menu, on Start
+sleep 1
+xdotool key Return  # Start: the level intro, then play
+sleep 3
+xdotool keydown Up sleep 0.4 keyup Up sleep 0.3 mousemove $((X + 250)) $((Y + 320))
+# Closed while Left is held: the figure is on its way, so the state at the end depends on the
+# very period the key went down.
+xdotool keydown Left sleep 0.5
+[ -e "$work/session.txt.partial" ] && [ ! -e "$work/session.txt" ] ||
+  { echo "the recording is not being written to session.txt.partial"; ls -l "$work"; exit 1; }
+xdotool mousemove $((X + 625)) $((Y + 12)) mousedown 1 mouseup 1 keyup Left
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game" 2>/dev/null; then echo "the game did not end"; exit 1; fi
+wait "$game" || { echo "the game failed"; cat "$work/game.log"; exit 1; }
+
+session="$work/session.txt"
+[ -s "$session" ] && [ ! -e "$session.partial" ] ||
+  { echo "no finished recording"; ls -l "$work"; cat "$work/game.log" "$work"/session.txt*; exit 1; }
+grep -Eq '^seed [0-9]+$' "$session" || { echo "no seed in the recording"; cat "$session"; exit 1; }
+for event in 'down Up' 'up Up' 'down Left' 'move 250 320' 'mousedown 625 12' 'mouseup 625 12'; do
+  grep -Eq "^[0-9]+ $event" "$session" || { echo "no '$event' recorded"; cat "$session"; exit 1; }
+done
+ended="$(sed -n 's/^# final state: //p' "$session")"
+jq -e '.GameState == 0 or .GameState == 1' <<<"$ended" >/dev/null ||
+  { echo "the game did not end in a level"; exit 1; }
+
+# The replay's state, without the sounds (the runner's voice keeps its own time), against the
+# state the game ended in.
+replay() {  # script -> the state JSON at its end, sorted, on stdout
+  rm -rf "$work/replay" && cp -r "$work/pristine" "$work/replay"
+  "$run" --data "$work/replay" --state "$work/replay.json" "$1" >/dev/null
+  jq -S 'del(.Sounds)' "$work/replay.json"
+}
+jq -S . <<<"$ended" >"$work/ended.json"
+replay "$session" >"$work/replayed.json"
+diff -u "$work/ended.json" "$work/replayed.json" ||
+  { echo "the replay ended in another state"; cat "$session"; exit 1; }
+
+# The same comparison sees the last Left lost, or one period late.
+left="$(grep -E '^[0-9]+ down Left$' "$session" | tail -n 1)"
+frame="${left%% *}"
+grep -vx "$left" "$session" >"$work/lost.txt"
+sed "s/^$left\$/$((frame + 1)) down Left/" "$session" >"$work/late.txt"
+for mutated in lost late; do
+  replay "$work/$mutated.txt" >"$work/$mutated.json"
+  if cmp -s "$work/ended.json" "$work/$mutated.json"; then
+    echo "a replay with the last Left $mutated ends in the same state"
+    exit 1
+  fi
+done
+
+# Killed in the middle of a game: the partial script is there and replays.
+cp -r "$work/pristine" "$work/game2"
+SDL_AUDIODRIVER=dummy "$work/game2/korvane2" --scale 1 --record "$work/killed.txt" \
+  >"$work/game.log" 2>&1 &
+await_window
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key space sleep 0.5 key space sleep 0.5
+kill -KILL "$game"
+wait "$game" 2>/dev/null || true
+[ ! -e "$work/killed.txt" ] && [ -s "$work/killed.txt.partial" ] ||
+  { echo "a killed game left no partial recording"; ls -l "$work"; exit 1; }
+grep -Eq '^[0-9]+ down Space$' "$work/killed.txt.partial" ||
+  { echo "the partial recording lacks the keys"; cat "$work/killed.txt.partial"; exit 1; }
+replay "$work/killed.txt.partial" >"$work/killed.json"
+[ "$(jq '.GameState' "$work/killed.json")" = 2 ] ||
+  { echo "the partial recording did not replay into the menu"; exit 1; }
+echo "record test passed"

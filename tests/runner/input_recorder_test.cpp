@@ -1,0 +1,229 @@
+#include "shell/record/input_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/key_table.h"
+#include "platform/frame_period.h"
+#include "platform/headless_host.h"
+#include "shell/kv_form.h"
+#include "shell/record/state_json.h"
+#include "support/state_json.h"
+#include "support/temp_folder.h"
+#include "tools/runner/golden_trace.h"
+#include "tools/runner/runner.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the built game folder: each game starts from the same best-players file, which a
+// game rewrites as it ends.
+fs::path CopyOfBuiltGame(const testing::TempFolder& work, const std::string& name) {
+  const char* build = std::getenv("KV_BUILD_DIR");
+  const fs::path data = fs::path(build != nullptr ? build : "build") / "game" / "DATA";
+  const fs::path folder = work.Path() / name;
+  fs::create_directories(folder);
+  fs::copy(data, folder / "DATA", fs::copy_options::recursive);
+  EXPECT_TRUE(fs::exists(folder / "DATA" / "Field9.bg")) << "no built DATA under " << data;
+  return folder;
+}
+
+struct Recorded {
+  std::string script;
+  std::vector<uint64_t> hashes;  // the play state after each timer period
+  nlohmann::ordered_json finalState;
+};
+
+// A player's session as the window delivers it, through the recorder: events come between the
+// timer periods, several or none at a time, and periods run only while the game's timer is on.
+class Window {
+ public:
+  Window(const fs::path& folder, uint32_t seed) {
+    host_.SetClockSeed(seed);
+    form_ = std::make_unique<TKVForm>(host_, folder);
+    form_->StartProgram();
+    recorder_ = std::make_unique<InputRecorder>(
+        *form_, [this](const std::string& line) { recorded_.script += line + "\n"; });
+    recorder_->Begin(host_.ClockSeed());
+  }
+
+  WindowEvents& Events() { return *recorder_; }
+  void Periods(int count) {
+    for (int i = 0; i < count && !host_.Terminated(); ++i) {
+      if (!recorder_->TimerEnabled()) continue;
+      host_.AdvanceMs(kFramePeriodMs);
+      recorder_->ThreadedTimer1Timer();
+      recorded_.hashes.push_back(PlayStateHash(form_->Game()));
+    }
+  }
+  void Press(int key) {
+    Events().FormKeyDown(key);
+    Events().FormKeyUp(key);
+  }
+  bool Ended() const { return host_.Terminated(); }
+  Recorded Finish() {
+    form_->FormDestroy();
+    recorded_.finalState = StateJson(*form_, host_.Terminated());
+    return recorded_;
+  }
+
+ private:
+  HeadlessHost host_;
+  std::unique_ptr<TKVForm> form_;
+  std::unique_ptr<InputRecorder> recorder_;
+  Recorded recorded_;
+};
+
+// Into a game and a walk of random input: arrows held and let go, the pointer, clicks in the
+// play area, P, the focus and the minimise coming and going; then the window's close.
+Recorded RecordSession(const fs::path& folder, uint32_t seed) {
+  Window window(folder, seed);
+  window.Periods(3);  // the title waits: the timer is off, no period runs
+  window.Press(kKeySpace);
+  window.Periods(3);
+  window.Press(kKeySpace);
+  window.Periods(2);
+  window.Press(kKeySpace);  // the menu's Start: the level intro, then play
+  window.Periods(40);
+  window.Events().FormKeyDown(kKeyRight);
+  window.Periods(4);
+  window.Events().FormKeyUp(kKeyRight);
+  std::mt19937 random(seed);
+  const int arrows[] = {kKeyLeft, kKeyRight, kKeyUp, kKeyDown};
+  for (int step = 0; step < 400 && !window.Ended(); ++step) {
+    WindowEvents& events = window.Events();
+    const int x = static_cast<int>(random() % 640);
+    const int y = 40 + static_cast<int>(random() % 360);  // below the caption strip
+    switch (random() % 12) {
+      case 0:
+        events.FormKeyDown(arrows[random() % 4]);
+        break;
+      case 1:
+        events.FormKeyUp(arrows[random() % 4]);
+        break;
+      case 2:
+        events.ScreenMouseMove(x, y);
+        break;
+      case 3:
+        events.ScreenMouseDown(x, y);
+        events.ScreenMouseUp(x, y);
+        break;
+      case 4:
+        window.Press(random() % 8 == 0 ? kKeyP : kKeySpace);
+        break;
+      case 5:
+        if (random() % 4 == 0) {
+          events.AppDeactivate();
+          events.AppActivate();
+        } else if (random() % 4 == 0) {
+          events.AppMinimize();
+          window.Periods(static_cast<int>(random() % 3));
+          events.AppRestore();
+        }
+        break;
+      default:
+        window.Periods(1 + static_cast<int>(random() % 3));
+        break;
+    }
+  }
+  window.Events().CloseRequested();
+  return window.Finish();
+}
+
+struct Replayed {
+  RunResult result;
+  std::vector<uint64_t> hashes;
+  nlohmann::json finalState;
+};
+
+Replayed Replay(const fs::path& folder, const std::string& script,
+                std::optional<uint32_t> seed = std::nullopt) {
+  std::istringstream in(script);
+  const ParsedScript parsed = ParseScript(in);
+  EXPECT_EQ(parsed.error, "");
+  Replayed replayed;
+  RunOptions options;
+  options.gameFolder = folder;
+  options.seed = seed;
+  options.finalState = folder / "final.json";
+  options.afterFrame = [&](int64_t, const PlayState& game, const HeadlessHost&) {
+    replayed.hashes.push_back(PlayStateHash(game));
+  };
+  replayed.result = RunScript(options, parsed);
+  replayed.finalState = testing::ReadState(*options.finalState);
+  // The replay's sounds keep the runner's time, not the player's.
+  replayed.finalState.erase("Sounds");
+  return replayed;
+}
+
+// The index of the first period whose state differs, or -1 when the two runs agree throughout.
+int64_t FirstDifference(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b) {
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+    if (a[i] != b[i]) return static_cast<int64_t>(i);
+  return a.size() == b.size() ? -1 : static_cast<int64_t>(std::min(a.size(), b.size()));
+}
+
+// The script with one line changed: `edit` gets the line and gives what replaces it.
+std::string EditLine(const std::string& script, const std::string& line, const std::string& by) {
+  const size_t at = script.find("\n" + line + "\n");
+  EXPECT_NE(at, std::string::npos) << line << " not in\n" << script;
+  if (at == std::string::npos) return script;
+  return script.substr(0, at + 1) + by + script.substr(at + 1 + line.size() + 1);
+}
+
+class InputRecorderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    recorded_ = RecordSession(CopyOfBuiltGame(work_, "recorded"), kSeed);
+    ASSERT_GT(recorded_.hashes.size(), 100u);
+  }
+  Replayed ReplayCopy(const std::string& script, std::optional<uint32_t> seed = std::nullopt) {
+    return Replay(CopyOfBuiltGame(work_, "replay" + std::to_string(++replays_)), script, seed);
+  }
+
+  static constexpr uint32_t kSeed = 20261215;
+  testing::TempFolder work_;
+  Recorded recorded_;
+  int replays_ = 0;
+};
+
+TEST_F(InputRecorderTest, TheRecordingReplaysToTheSameStateInEveryPeriod) {
+  EXPECT_EQ(recorded_.script.rfind("# A game recorded", 0), 0u) << recorded_.script;
+  EXPECT_NE(recorded_.script.find("\nseed " + std::to_string(kSeed) + "\n"), std::string::npos);
+  const Replayed replayed = ReplayCopy(recorded_.script);
+  ASSERT_TRUE(replayed.result.ok) << replayed.result.error;
+  EXPECT_EQ(FirstDifference(recorded_.hashes, replayed.hashes), -1);
+  EXPECT_EQ(replayed.finalState, nlohmann::json(recorded_.finalState));
+  EXPECT_EQ(recorded_.finalState.at("Terminated"), true);
+}
+
+// The comparison above would see a single event lost or a period late, and a replay from
+// another seed.
+TEST_F(InputRecorderTest, ALostOrLateEventOrAnotherSeedIsSeen) {
+  // The Right held right after the intro: four periods of the figure's walk.
+  const size_t down = recorded_.script.find(" down Right\n");
+  ASSERT_NE(down, std::string::npos);
+  const size_t start = recorded_.script.rfind('\n', down) + 1;
+  const std::string line = recorded_.script.substr(start, down + 11 - start);
+  const int64_t frame = std::stoll(line);
+
+  const Replayed lost = ReplayCopy(EditLine(recorded_.script, line, ""));
+  EXPECT_EQ(FirstDifference(recorded_.hashes, lost.hashes), frame) << line;
+  const Replayed late =
+      ReplayCopy(EditLine(recorded_.script, line, std::to_string(frame + 1) + " down Right\n"));
+  EXPECT_EQ(FirstDifference(recorded_.hashes, late.hashes), frame) << line;
+  const Replayed reseeded = ReplayCopy(recorded_.script, kSeed + 1);
+  EXPECT_NE(FirstDifference(recorded_.hashes, reseeded.hashes), -1);
+}
+
+}  // namespace
+}  // namespace kv
