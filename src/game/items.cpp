@@ -31,13 +31,13 @@ void CollectItem(PlayState& game, SoundBank& sound) {
       break;
     case kClock:
       PlayEffect(sound, game.SoundEnabled, kSoundClock);
-      progress.Score += 7 * (TicksLeft(game) * 100 / TicksAllowed(game));
+      progress.Score += int64_t{7} * (TicksLeft(game) * 100 / TicksAllowed(game));
       game.LevelTicks = 0;
       break;
     case kBubble:
       PlayEffect(sound, game.SoundEnabled, kSoundBubble);
       progress.Bubbles = std::min(progress.Bubbles + 1, 9);
-      progress.Score += progress.Level * 1111;
+      progress.Score += int64_t{progress.Level} * 1111;
       break;
     case kTreasureA:
       PlayEffect(sound, game.SoundEnabled, kSoundTreasureA);
@@ -51,7 +51,7 @@ void CollectItem(PlayState& game, SoundBank& sound) {
       break;
   }
   if (item != kNoItem) {
-    progress.Score += 113 * item;
+    progress.Score += int64_t{113} * item;
     item = kNoItem;
   }
 }
@@ -77,9 +77,9 @@ void LoseLife(PlayState& game, Machinery& machine) {
 
 void CompleteLevel(PlayState& game) {
   GameProgress& progress = game.progress;
-  progress.Score += progress.Level * 113;
-  progress.Score += 7 * (TicksLeft(game) * 89 / TicksAllowed(game));
-  progress.Score += progress.Lives * 1031;
+  progress.Score += int64_t{progress.Level} * 113;
+  progress.Score += int64_t{7} * (TicksLeft(game) * 89 / TicksAllowed(game));
+  progress.Score += int64_t{progress.Lives} * 1031;
   SaveOutgoingLevel(game);
   progress.Level += 1;
   if (progress.Level > game.grid.LevelCount || progress.Homework) {

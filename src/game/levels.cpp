@@ -24,8 +24,12 @@ void LoadLevel(PlayState& game) {
   for (int column = 1; column <= kGridSize; ++column) {
     for (int row = 1; row <= kGridSize; ++row) {
       const LevelRow& line = definition.Rows[row - 1];
-      grid.FloorLayer.At(column, row) = line.Floor[column - 1];
-      grid.ItemLayer.At(column, row) = line.Items[column - 1];
+      // The table's codes are small signed numbers, not characters: a negative one stays
+      // negative in the grid.
+      // NOLINTBEGIN(bugprone-signed-char-misuse)
+      grid.FloorLayer.At(column, row) = static_cast<int32_t>(line.Floor[column - 1]);
+      grid.ItemLayer.At(column, row) = static_cast<int32_t>(line.Items[column - 1]);
+      // NOLINTEND(bugprone-signed-char-misuse)
       if (line.Items[column - 1] == kStartMarker) {
         grid.StartCol = column;
         grid.StartRow = row;

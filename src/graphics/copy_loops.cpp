@@ -68,12 +68,15 @@ void SkipCopy(const Bitmap& source, int srcX, int srcY, int width, int height, B
 
 }  // namespace
 
+// NOLINTBEGIN(bugprone-macro-parentheses): impl names a function template, which parentheses
+// around it would turn into an expression that cannot take template arguments.
 #define KV_DEFINE(name, impl, write, squares)                                                \
   void name(const Bitmap& source, int srcX, int srcY, int width, int height, Bitmap& target, \
             int dstX, int dstY) {                                                            \
     impl<Write::write, Squares::squares>(source, srcX, srcY, width, height, target, dstX,    \
                                          dstY);                                              \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 KV_DEFINE(CopyBlock, Copy, kSource, kAll)
 KV_DEFINE(CopyTransparent, Copy, kTransparent, kAll)

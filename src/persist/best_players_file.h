@@ -23,7 +23,7 @@ constexpr size_t kNameRecordSize = 30;
 constexpr size_t kMaxNameLength = 15;  // typed or accepted from the file
 // Bytes after the layout's 720 are never read, but a file far larger than that is not ours and
 // counts as missing.
-constexpr uint64_t kMaxBestPlayersFileBytes = 64 * 1024;
+constexpr uint64_t kMaxBestPlayersFileBytes = uint64_t{64} * 1024;
 
 // What the file holds.
 struct BestPlayersFileContent {

@@ -45,6 +45,17 @@ TEST(RunnerScript, TheLargestFrameIsAccepted) {
   EXPECT_EQ(script.events.at(0).frame, kMaxScriptFrame);
 }
 
+TEST(RunnerScript, PointsUpToTheirLimitsAreKept) {
+  const ParsedScript script = Parse("0 move 100000 -100000\n1 mousedown -100000 100000\n");
+  ASSERT_EQ(script.error, "");
+  ASSERT_EQ(script.events.size(), 2u);
+  EXPECT_EQ(script.events[0].x, 100000);
+  EXPECT_EQ(script.events[0].y, -100000);
+  EXPECT_EQ(script.events[1].kind, ScriptEvent::Kind::kMouseDown);
+  EXPECT_EQ(script.events[1].x, -100000);
+  EXPECT_EQ(script.events[1].y, 100000);
+}
+
 // A name of any length from a script is quoted in at most 80 characters.
 TEST(RunnerScript, ALongBadNameIsCutInTheError) {
   const std::string longName(100000, 'q');
@@ -83,6 +94,10 @@ TEST(RunnerScript, ABadLineStopsWithItsNumber) {
       {"0 press Hyper\n", "line 1: unknown key 'Hyper'"},
       {"0 click 10\n", "line 1: wrong number of arguments for click"},
       {"0 move 1 y\n", "line 1: a point needs two whole numbers"},
+      // A point far off the window must not wrap when it is narrowed to an int.
+      {"0 move 100001 0\n", "line 1: a point needs two whole numbers"},
+      {"0 click 0 -100001\n", "line 1: a point needs two whole numbers"},
+      {"0 rightclick 4294967306 0\n", "line 1: a point needs two whole numbers"},
       {"0\n", "line 1: an event is missing"},
       {"0 close now\n", "line 1: wrong number of arguments for close"},
       {"0 shotnext 0 a.png\n", "line 1: shotnext needs a picture number from 1 on"},

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_host.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -137,7 +138,7 @@ void SdlHost::Repaint(const uint8_t* pixels, int width, int height, const uint32
   if (paced) {
     // The window's pixels have no vsync: keep each paced picture up for one refresh.
     const double wait = PacingWaitMs(lastPacedMs_, NowMs());
-    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait + 0.5));
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(std::lround(wait)));
     lastPacedMs_ = NowMs();
   }
 }

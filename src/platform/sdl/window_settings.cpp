@@ -13,7 +13,7 @@ namespace kv {
 namespace {
 
 // A settings file is a few short lines; anything larger is not ours.
-constexpr size_t kMaxSettingsBytes = 64 * 1024;
+constexpr size_t kMaxSettingsBytes = size_t{64} * 1024;
 
 std::string_view Trim(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t\r");

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -91,11 +92,11 @@ bool WriteIconPng(const std::filesystem::path& path, const Bitmap& icon, int siz
       png_byte* out = &rgba[(static_cast<size_t>(ty) * size + tx) * 4];
       const double count = static_cast<double>((x1 - x0) * (y1 - y0));
       if (a > 0) {
-        out[0] = static_cast<png_byte>(r / a + 0.5);
-        out[1] = static_cast<png_byte>(g / a + 0.5);
-        out[2] = static_cast<png_byte>(b / a + 0.5);
+        out[0] = static_cast<png_byte>(std::lround(r / a));
+        out[1] = static_cast<png_byte>(std::lround(g / a));
+        out[2] = static_cast<png_byte>(std::lround(b / a));
       }
-      out[3] = static_cast<png_byte>(a / count * 255.0 + 0.5);
+      out[3] = static_cast<png_byte>(std::lround(a / count * 255.0));
     }
 
   std::FILE* file = std::fopen(path.c_str(), "wb");

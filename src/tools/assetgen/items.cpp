@@ -61,7 +61,7 @@ SheetImage MakeHeart() {
   Heart(small, 7, 6.5, 6.3);
   Outline(small, 0, 0, 15, 14, kInk);
   frames.push_back(std::move(small));
-  return SheetOfFrames(std::move(frames), kHeartOffsetX, kHeartOffsetY);
+  return SheetOfFrames(frames, kHeartOffsetX, kHeartOffsetY);
 }
 
 SheetImage MakeKey() {
@@ -98,7 +98,7 @@ SheetImage MakeKey() {
     Outline(f, 0, 0, f.Width(), anchor.y - 3, kInk);
     frames.push_back(std::move(f));
   }
-  return SheetOfFrames(std::move(frames), kHeartOffsetX, kHeartOffsetY);
+  return SheetOfFrames(frames, kHeartOffsetX, kHeartOffsetY);
 }
 
 SheetImage MakeClock() {
@@ -136,7 +136,7 @@ SheetImage MakeClock() {
     Outline(f, 0, 0, f.Width(), anchor.y - 1, kInk);
     frames.push_back(std::move(f));
   }
-  return SheetOfFrames(std::move(frames), kClockOffsetX, kClockOffsetY);
+  return SheetOfFrames(frames, kClockOffsetX, kClockOffsetY);
 }
 
 SheetImage MakeTreasureA() {
@@ -174,7 +174,7 @@ SheetImage MakeTreasureA() {
     Outline(f, 0, 0, f.Width(), anchor.y - 3, kInk);
     frames.push_back(std::move(f));
   }
-  return SheetOfFrames(std::move(frames), kHeartOffsetX, kHeartOffsetY);
+  return SheetOfFrames(frames, kHeartOffsetX, kHeartOffsetY);
 }
 
 SheetImage MakeTreasureB() {
@@ -215,7 +215,7 @@ SheetImage MakeTreasureB() {
     Outline(f, 0, 0, f.Width(), anchor.y - 3, kInk);
     frames.push_back(std::move(f));
   }
-  return SheetOfFrames(std::move(frames), kHeartOffsetX, kHeartOffsetY);
+  return SheetOfFrames(frames, kHeartOffsetX, kHeartOffsetY);
 }
 
 }  // namespace kv::art

@@ -170,7 +170,7 @@ Bitmap Raft(int bob, int flame) {
   Bitmap f = NewTile();
   // The deck floats between the heights John stands at on it: the floor's at rest, higher
   // while riding.
-  const double cy = kTileFaceHeight / 2 - kRaftRideLift / 2 + bob;
+  const double cy = kTileFaceHeight / 2.0 - kRaftRideLift / 2.0 + bob;
   for (int i = 0; i < 3; ++i) {  // jets under the deck's three lower corners
     const double jx = 12 + 20 * i, jy = cy + 9 + (i == 1 ? 5 : 0);
     const double length = 3 + (flame + i) % 3;

@@ -96,8 +96,8 @@ std::vector<uint8_t> EncodeBmp8(const Bitmap& picture) {
     table[4 * i + 2] = static_cast<uint8_t>(kPalette[i] >> 16);
   }
   for (uint32_t y = 0; y < height; ++y)
-    std::memcpy(p + pixelOffset + stride * (height - 1 - y), picture.Row(static_cast<int>(y)),
-                width);
+    std::memcpy(p + pixelOffset + std::size_t{stride} * (height - 1 - y),
+                picture.Row(static_cast<int>(y)), width);
   return bytes;
 }
 

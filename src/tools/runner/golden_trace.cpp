@@ -219,12 +219,18 @@ std::string DescribeDifference(const GoldenFrame& recorded, const GoldenFrame& r
   for (const auto& [name, value] : before) {
     const auto found = afterByName.find(name);
     if (found == afterByName.end())
-      text += name + ": recorded " + value + ", replayed none\n";
+      text.append(name).append(": recorded ").append(value).append(", replayed none\n");
     else if (found->second != value)
-      text += name + ": recorded " + value + ", replayed " + found->second + "\n";
+      text.append(name)
+          .append(": recorded ")
+          .append(value)
+          .append(", replayed ")
+          .append(found->second)
+          .append("\n");
   }
   for (const auto& [name, value] : after)
-    if (!beforeByName.contains(name)) text += name + ": recorded none, replayed " + value + "\n";
+    if (!beforeByName.contains(name))
+      text.append(name).append(": recorded none, replayed ").append(value).append("\n");
   if (text.empty() && recorded.stateHash != replayed.stateHash)
     text += "state: recorded #" + Hex(recorded.stateHash) + ", replayed #" +
             Hex(replayed.stateHash) + " (no dumped field differs)\n";

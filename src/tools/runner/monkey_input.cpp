@@ -99,6 +99,7 @@ std::vector<ScriptEvent> MonkeyInput::EventsForPeriod() {
   const int roll = Below(20);
   const int count = roll < 10 ? 0 : roll < 17 ? 1 : roll < 19 ? 2 : 3;
   std::vector<ScriptEvent> events;
+  events.reserve(count);
   for (int i = 0; i < count; ++i) events.push_back(AnyEvent());
   return events;
 }
