@@ -12,9 +12,7 @@ inline int32_t ReadInt32LE(const uint8_t* p) {
                               (static_cast<uint32_t>(p[3]) << 24));
 }
 
-inline uint16_t ReadUint16LE(const uint8_t* p) {
-  return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
+inline uint16_t ReadUint16LE(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 inline uint32_t ReadUint32LE(const uint8_t* p) { return static_cast<uint32_t>(ReadInt32LE(p)); }
 

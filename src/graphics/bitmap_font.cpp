@@ -7,6 +7,8 @@ int GlyphFrame(const SpriteSheet& glyphs, char character) {
   if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
   if (c >= 'a' && c <= 'z') return c - 'a' + 1;
   if (c >= '0' && c <= '9') return c - '0' + 27;
+  // One glyph a line.
+  // clang-format off
   switch (c) {
     case ' ': return 37;
     case '.': return 38;
@@ -16,6 +18,7 @@ int GlyphFrame(const SpriteSheet& glyphs, char character) {
     case '*': return 42;
     default: return glyphs.FrameCount;
   }
+  // clang-format on
 }
 
 void DrawText(BitmapFont& font, int x, int y, std::string_view text, Bitmap& target) {
@@ -31,8 +34,7 @@ void DrawText(BitmapFont& font, int x, int y, std::string_view text, Bitmap& tar
   }
 }
 
-void DrawTextCentred(BitmapFont& font, int centreX, int y, std::string_view text,
-                     Bitmap& target) {
+void DrawTextCentred(BitmapFont& font, int centreX, int y, std::string_view text, Bitmap& target) {
   const int width = static_cast<int>(text.size()) * (font.Glyphs.FrameWidth + 1);
   DrawText(font, centreX - width / 2, y, text, target);
 }

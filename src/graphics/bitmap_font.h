@@ -24,8 +24,7 @@ struct BitmapFont {
 int GlyphFrame(const SpriteSheet& glyphs, char character);
 
 void DrawText(BitmapFont& font, int x, int y, std::string_view text, Bitmap& target);
-void DrawTextCentred(BitmapFont& font, int centreX, int y, std::string_view text,
-                     Bitmap& target);
+void DrawTextCentred(BitmapFont& font, int centreX, int y, std::string_view text, Bitmap& target);
 // A font's file is a sprite file; as ReadSpriteSheet and LoadSpriteSheet.
 std::string ReadFont(BitmapFont& font, std::span<const uint8_t> bytes);
 std::string LoadFont(BitmapFont& font, const std::filesystem::path& file);

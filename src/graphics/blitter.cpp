@@ -48,8 +48,8 @@ void DrawSprite(const SpriteSheet& sheet, int frame, Bitmap& target, int x, int 
   height = std::min(height, sheet.Picture.Height() - srcY);
   if (width <= 0 || height <= 0) return;
   if (!(sheet.DrawMode & kVisible)) return;
-  ChooseCopyLoop(sheet.DrawMode, sheet.SkipCoded)(sheet.Picture, srcX, srcY, width, height,
-                                                   target, x, y);
+  ChooseCopyLoop(sheet.DrawMode, sheet.SkipCoded)(sheet.Picture, srcX, srcY, width, height, target,
+                                                  x, y);
 }
 
 }  // namespace kv

@@ -27,8 +27,8 @@ inline void Put(uint8_t* line, int x, int y, uint8_t value) {
 }
 
 template <Write write, Squares squares>
-void Copy(const Bitmap& source, int srcX, int srcY, int width, int height, Bitmap& target,
-          int dstX, int dstY) {
+void Copy(const Bitmap& source, int srcX, int srcY, int width, int height, Bitmap& target, int dstX,
+          int dstY) {
   for (int row = 0; row < height; ++row) {
     const uint8_t* from = source.Row(srcY + row) + srcX;
     uint8_t* line = target.Row(dstY + row);
@@ -70,11 +70,10 @@ void SkipCopy(const Bitmap& source, int srcX, int srcY, int width, int height, B
 
 // NOLINTBEGIN(bugprone-macro-parentheses): impl names a function template, which parentheses
 // around it would turn into an expression that cannot take template arguments.
-#define KV_DEFINE(name, impl, write, squares)                                                \
-  void name(const Bitmap& source, int srcX, int srcY, int width, int height, Bitmap& target, \
-            int dstX, int dstY) {                                                            \
-    impl<Write::write, Squares::squares>(source, srcX, srcY, width, height, target, dstX,    \
-                                         dstY);                                              \
+#define KV_DEFINE(name, impl, write, squares)                                                    \
+  void name(const Bitmap& source, int srcX, int srcY, int width, int height, Bitmap& target,     \
+            int dstX, int dstY) {                                                                \
+    impl<Write::write, Squares::squares>(source, srcX, srcY, width, height, target, dstX, dstY); \
   }
 // NOLINTEND(bugprone-macro-parentheses)
 

@@ -30,8 +30,6 @@ void Dissolve(Screen& screen, const Bitmap& source, Bitmap& target) {
   }
 }
 
-void DissolveToScreen(Screen& screen) {
-  Dissolve(screen, screen.EffectBuffer, *screen.DrawTarget);
-}
+void DissolveToScreen(Screen& screen) { Dissolve(screen, screen.EffectBuffer, *screen.DrawTarget); }
 
 }  // namespace kv

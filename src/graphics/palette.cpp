@@ -2,6 +2,8 @@
 
 namespace kv {
 
+// Eight colours a line, as the ramps run.
+// clang-format off
 const std::array<uint32_t, 256> kPalette = {
     // 0..15: the base set
     0x001100, 0x0000A8, 0x00A800, 0x00A8A8, 0xA80000, 0xA800A8, 0xA85400, 0xA8A8A8,
@@ -52,5 +54,6 @@ const std::array<uint32_t, 256> kPalette = {
     0x000000, 0x110900, 0x221100, 0x331A00, 0x442200, 0x552B00, 0x663300, 0x773C00,
     0x884400, 0x994D00, 0xAA5500, 0xBB5E00, 0xCC6600, 0xDD6F00, 0xEE7700, 0xFF8000,
 };
+// clang-format on
 
 }  // namespace kv

@@ -18,10 +18,10 @@ enum DrawModeBits : uint16_t {
   kShadowOdd = 0x20,
 };
 // The modes the game uses.
-constexpr uint16_t kDrawOpaque = kVisible;                                 // 1, backdrops
-constexpr uint16_t kDrawNormal = kVisible | kTransparent;                  // 3
+constexpr uint16_t kDrawOpaque = kVisible;                                  // 1, backdrops
+constexpr uint16_t kDrawNormal = kVisible | kTransparent;                   // 3
 constexpr uint16_t kDrawDithered = kVisible | kTransparent | kEvenSquares;  // 7
-constexpr uint16_t kDrawShadow = kVisible | kShadowEven;                   // 17
+constexpr uint16_t kDrawShadow = kVisible | kShadowEven;                    // 17
 
 // Equally sized frames stacked vertically in one picture, frame f (from 1) occupying rows
 // (f - 1) x FrameHeight to f x FrameHeight - 1. OffsetX and OffsetY are added by callers.

@@ -87,10 +87,10 @@ TEST(WindowScale, ThePlayersZoomStepStaysBetweenOneAndTheLargestWholeWindow) {
   const struct {
     int zoom, step, width, height, next;
   } cases[] = {
-      {2, 1, 1920, 1040, 2},   // 3 x 400 = 1200 rows would not fit
-      {1, 1, 1920, 1040, 2},   {2, -1, 1920, 1040, 1}, {1, -1, 1920, 1040, 1},
-      {3, 1, 3840, 2120, 4},   {4, 1, 3840, 2120, 5},  {5, 1, 3840, 2120, 5},
-      {1, 1, 800, 600, 1},     {1, 1, 320, 200, 1},    // nothing larger than one fits
+      {2, 1, 1920, 1040, 2},  // 3 x 400 = 1200 rows would not fit
+      {1, 1, 1920, 1040, 2},  {2, -1, 1920, 1040, 1}, {1, -1, 1920, 1040, 1},
+      {3, 1, 3840, 2120, 4},  {4, 1, 3840, 2120, 5},  {5, 1, 3840, 2120, 5},
+      {1, 1, 800, 600, 1},    {1, 1, 320, 200, 1},  // nothing larger than one fits
       {4, -1, 1920, 1040, 2},  // a zoom remembered from a larger screen comes back inside
   };
   for (const auto& c : cases)

@@ -321,8 +321,8 @@ TEST_F(SpriteTool, ContactSheetLabelsAreWrittenInTheGameFont) {
   const std::filesystem::path data = folder_ / "DATA";
   std::filesystem::create_directories(data);
   constexpr int kGlyphWidth = 6, kGlyphHeight = 8, kMargin = 8;
-  ASSERT_TRUE(WriteFileBytes(data / "FNT6SWB.cnz",
-                             EncodeSpriteFile(BlockFont(kGlyphWidth, kGlyphHeight))));
+  ASSERT_TRUE(
+      WriteFileBytes(data / "FNT6SWB.cnz", EncodeSpriteFile(BlockFont(kGlyphWidth, kGlyphHeight))));
   SheetImage sprite = Sheet(3, 10, 5);
   sprite.OffsetX = -2;
   ASSERT_TRUE(WriteFileBytes(data / "A_1.cnz", EncodeSpriteFile(sprite)));
@@ -342,7 +342,8 @@ TEST_F(SpriteTool, ContactSheetLabelsAreWrittenInTheGameFont) {
     const int x = kMargin + static_cast<int>(i) * (kGlyphWidth + 1);
     ASSERT_LT(x + kGlyphWidth, page.Pixels.Width());
     const int expected = GlyphFrame(glyphs, label[i]);
-    EXPECT_EQ(page.Pixels.Row(kMargin)[x], expected) << "character " << i << " '" << label[i] << "'";
+    EXPECT_EQ(page.Pixels.Row(kMargin)[x], expected)
+        << "character " << i << " '" << label[i] << "'";
     EXPECT_EQ(page.Pixels.Row(kMargin + kGlyphHeight - 1)[x + kGlyphWidth - 1], expected) << i;
     EXPECT_EQ(page.Pixels.Row(kMargin)[x + kGlyphWidth], background) << "no gap after glyph " << i;
   }

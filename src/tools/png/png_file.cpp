@@ -70,9 +70,9 @@ bool WritePng(const std::filesystem::path& file, int colourType, png_colorp pale
   }
   std::vector<uint8_t> bytes;
   png_set_write_fn(png, &bytes, AppendBytes, FlushNothing);
-  const bool ok = WriteImage(png, info, colourType, palette, rows.data(),
-                             static_cast<png_uint_32>(width),
-                             static_cast<png_uint_32>(rows.size()));
+  const bool ok =
+      WriteImage(png, info, colourType, palette, rows.data(), static_cast<png_uint_32>(width),
+                 static_cast<png_uint_32>(rows.size()));
   png_destroy_write_struct(&png, &info);
   return ok && WriteFileBytes(file, bytes);
 }
@@ -156,8 +156,8 @@ bool WriteIndexedPng(const std::filesystem::path& file, const Bitmap& picture) {
   return WritePng(file, PNG_COLOR_TYPE_PALETTE, palette, std::move(rows), picture.Width());
 }
 
-bool WriteRgbPng(const std::filesystem::path& file, const std::vector<uint32_t>& pixels,
-                 int width, int height) {
+bool WriteRgbPng(const std::filesystem::path& file, const std::vector<uint32_t>& pixels, int width,
+                 int height) {
   if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height)
     return false;
   std::vector<png_byte> samples(pixels.size() * 3);

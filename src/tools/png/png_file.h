@@ -27,8 +27,8 @@ bool ReadIndexedPng(const std::filesystem::path& file, IndexedPicture& picture, 
 bool WriteIndexedPng(const std::filesystem::path& file, const Bitmap& picture);
 
 // An 8-bit RGB PNG of 0xRRGGBB pixels, row by row; refuses a size the pixels do not fill.
-bool WriteRgbPng(const std::filesystem::path& file, const std::vector<uint32_t>& pixels,
-                 int width, int height);
+bool WriteRgbPng(const std::filesystem::path& file, const std::vector<uint32_t>& pixels, int width,
+                 int height);
 
 // The picture through the game's palette as an 8-bit RGB PNG, each pixel `scale` x `scale`.
 bool WritePalettedAsRgbPng(const std::filesystem::path& file, const Bitmap& picture, int scale);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/play_state.h"
-#include "tools/runner/runner.h"
 #include "shell/record/script.h"
+#include "tools/runner/runner.h"
 
 namespace kv {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "shell/record/script.h"
 #include "tools/runner/low_table.h"
 #include "tools/runner/monkey.h"
 #include "tools/runner/runner.h"
-#include "shell/record/script.h"
 
 namespace {
 
