@@ -24,6 +24,12 @@ export DISPLAY="$display"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
+# A game mapped while the window manager is still starting may never see its window mapped
+# (SDL then waits for it for ever): start games only once the manager has taken the screen.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
 
 # await_window: right after a game was started in the background, takes it as $game (its pid,
 # ended with the session) and waits for its window to show; sets $window.

@@ -15,6 +15,7 @@
 #include "platform/headless_host.h"
 #include "shell/kv_form.h"
 #include "shell/record/state_json.h"
+#include "support/built_game.h"
 #include "support/state_json.h"
 #include "support/temp_folder.h"
 #include "tools/runner/golden_trace.h"
@@ -24,18 +25,6 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A copy of the built game folder: each game starts from the same best-players file, which a
-// game rewrites as it ends.
-fs::path CopyOfBuiltGame(const testing::TempFolder& work, const std::string& name) {
-  const char* build = std::getenv("KV_BUILD_DIR");
-  const fs::path data = fs::path(build != nullptr ? build : "build") / "game" / "DATA";
-  const fs::path folder = work.Path() / name;
-  fs::create_directories(folder);
-  fs::copy(data, folder / "DATA", fs::copy_options::recursive);
-  EXPECT_TRUE(fs::exists(folder / "DATA" / "Field9.bg")) << "no built DATA under " << data;
-  return folder;
-}
 
 struct Recorded {
   std::string script;
@@ -183,11 +172,12 @@ std::string EditLine(const std::string& script, const std::string& line, const s
 class InputRecorderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    recorded_ = RecordSession(CopyOfBuiltGame(work_, "recorded"), kSeed);
+    recorded_ = RecordSession(testing::CopyOfBuiltGame(work_, "recorded"), kSeed);
     ASSERT_GT(recorded_.hashes.size(), 100u);
   }
   Replayed ReplayCopy(const std::string& script, std::optional<uint32_t> seed = std::nullopt) {
-    return Replay(CopyOfBuiltGame(work_, "replay" + std::to_string(++replays_)), script, seed);
+    return Replay(testing::CopyOfBuiltGame(work_, "replay" + std::to_string(++replays_)), script,
+                  seed);
   }
 
   static constexpr uint32_t kSeed = 20261215;

@@ -15,6 +15,7 @@
 #include "shell/kv_form.h"
 #include "shell/record/input_recorder.h"
 #include "shell/record/state_json.h"
+#include "support/built_game.h"
 #include "support/state_json.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
@@ -23,16 +24,6 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path CopyOfBuiltGame(const testing::TempFolder& work, const std::string& name) {
-  const char* build = std::getenv("KV_BUILD_DIR");
-  const fs::path data = fs::path(build != nullptr ? build : "build") / "game" / "DATA";
-  const fs::path folder = work.Path() / name;
-  fs::create_directories(folder);
-  fs::copy(data, folder / "DATA", fs::copy_options::recursive);
-  EXPECT_TRUE(fs::exists(folder / "DATA" / "Field9.bg")) << "no built DATA under " << data;
-  return folder;
-}
 
 void PushKey(Uint32 type, SDL_Keycode sym, SDL_Scancode place) {
   SDL_Event event{};
@@ -86,8 +77,8 @@ TEST(SdlRecording, TheWindowsSessionReplaysToTheStateItEndedIn) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   testing::TempFolder work;
-  const fs::path played = CopyOfBuiltGame(work, "played");
-  const fs::path replayed = CopyOfBuiltGame(work, "replayed");
+  const fs::path played = testing::CopyOfBuiltGame(work, "played");
+  const fs::path replayed = testing::CopyOfBuiltGame(work, "replayed");
 
   std::string script;
   nlohmann::json ended;
