@@ -21,15 +21,16 @@ done
 Xvfb "$display" -screen 0 "${KV_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# A loaded machine may take several seconds to bring the server up.
+for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $display"; cat "$work/xvfb.log"; exit 1; }
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # A game mapped while the window manager is still starting may never see its window mapped
 # (SDL then waits for it for ever): start games only once the manager has taken the screen.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for _ in $(seq 400); do wm_ready && break; sleep 0.05; done
+wm_ready || { echo "openbox did not take the screen"; cat "$work/openbox.log"; exit 1; }
 
 # await_window: right after a game was started in the background, takes it as $game (its pid,
 # ended with the session) and waits for its window to show; sets $window.

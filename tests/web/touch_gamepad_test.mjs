@@ -81,6 +81,9 @@ test('a gamepad: D-pad and stick are arrows, A Space, Start P, Back E', async ()
       return await waitStatus(page, test);
     } finally {
       await set(false);
+      // SDL reads the pad's state when it pumps events, not each change: a release followed
+      // at once by the next press would never be seen. Let two timer periods see it released.
+      await page.waitForTimeout(150);
     }
   };
 
