@@ -13,17 +13,30 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The first display number whose server starts and answers: a number can be taken by a server
+# that left no lock file behind, and then ours exits at once.
 display=""
 for n in $(seq 90 160); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+  [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] || continue
+  Xvfb ":$n" -screen 0 "${KV_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  # A loaded machine may take several seconds to bring the server up.
+  for _ in $(seq 200); do
+    kill -0 "$xvfb" 2>/dev/null || break
+    DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && { display=":$n"; break; }
+    sleep 0.1
+  done
+  # (A server already on that number answers too, while ours is still on its way out.)
+  [ -n "$display" ] && sleep 0.2
+  if [ -n "$display" ] && kill -0 "$xvfb" 2>/dev/null; then
+    pids+=("$xvfb")
+    break
+  fi
+  kill "$xvfb" 2>/dev/null || true
+  display=""
 done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 "${KV_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
+[ -n "$display" ] || { echo "no X display could be started"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY="$display"
-# A loaded machine may take several seconds to bring the server up.
-for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $display"; cat "$work/xvfb.log"; exit 1; }
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # A game mapped while the window manager is still starting may never see its window mapped
