@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
+#include <string_view>
+#include <utility>
 
 #include "base/file_bytes.h"
 #include "support/temp_folder.h"
@@ -115,13 +119,27 @@ TEST_F(ReplaceFile, ALeftoverTemporaryIsNeitherReusedNorKept) {
 }
 
 TEST_F(ReplaceFile, AFileThatIsNotRegularIsLeftAndNothingWaits) {
-  ASSERT_EQ(mkfifo(File().c_str(), 0666), 0);
-  const auto start = std::chrono::steady_clock::now();
-  const FileWriteResult result = ReplaceFileBytes(File(), kNew);
-  EXPECT_FALSE(result.Written());
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-  EXPECT_TRUE(fs::is_fifo(File()));
-  EXPECT_EQ(Strays(), std::vector<std::string>{});
+  // A pipe nobody reads (refused when opened) and a device node that opens for writing (the
+  // null device: refused once opened and seen not to be a file).
+  const std::pair<const char*, std::function<int(const char*)>> planted[] = {
+      {"a pipe", [](const char* path) { return mkfifo(path, 0666); }},
+      {"a device", [](const char* path) { return mknod(path, S_IFCHR | 0666, makedev(1, 3)); }},
+  };
+  for (const auto& [what, plant] : planted) {
+    SCOPED_TRACE(what);
+    fs::remove(File());
+    if (plant(File().c_str()) != 0) {
+      ASSERT_STREQ(what, "a device") << std::strerror(errno);
+      continue;  // making device nodes takes a privilege a player's machine may not give
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const FileWriteResult result = ReplaceFileBytes(File(), kNew);
+    EXPECT_FALSE(result.Written());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(fs::status(File()).type(),
+              std::string_view(what) == "a pipe" ? fs::file_type::fifo : fs::file_type::character);
+    EXPECT_EQ(Strays(), std::vector<std::string>{});
+  }
 }
 
 // A folder that takes no new file, holding a file the player may write: the file is written in
