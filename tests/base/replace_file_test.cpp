@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "base/file_bytes.h"
+#include "support/run_as_player.h"
 #include "support/temp_folder.h"
 
 namespace kv {
@@ -28,19 +29,6 @@ using testing::TempFolder;
 
 const std::vector<uint8_t> kOld(720, 'o');
 const std::vector<uint8_t> kNew(720, 'n');
-
-// Runs the work in a child process as a player (as root the child gives up its privileges, so
-// that permissions hold as they would for a player) and returns its exit status.
-int RunAsPlayer(const std::function<int()>& work) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
-    _exit(work());
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
-}
 
 class ReplaceFile : public ::testing::Test {
  protected:
@@ -151,11 +139,12 @@ TEST_F(ReplaceFile, AReadOnlyFolderWithAWritableFileIsWrittenInPlace) {
   fs::permissions(File(), fs::perms::all);
   fs::permissions(Data(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                               fs::perms::others_exec);
-  EXPECT_EQ(RunAsPlayer([&] { return ReplaceFileBytes(File(), kNew).Written() ? 0 : 1; }), 0);
+  EXPECT_EQ(testing::RunInChild([&] { return ReplaceFileBytes(File(), kNew).Written() ? 0 : 1; }),
+            0);
   EXPECT_EQ(Bytes(File()), kNew);
 
   fs::permissions(File(), fs::perms::owner_read | fs::perms::others_read);
-  EXPECT_EQ(RunAsPlayer([&] {
+  EXPECT_EQ(testing::RunInChild([&] {
               const FileWriteResult result = ReplaceFileBytes(File(), kOld);
               return result.outcome == FileWriteResult::Outcome::kNotWritable ? 0 : 1;
             }),

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/run_as_player.h"
 #include "support/state_json.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
@@ -61,14 +62,7 @@ class GameFolderRun : public ::testing::Test {
   // opened to that user, who writes the run's state there. Returns the child's exit status.
   int RunAsPlayer(const std::function<int()>& work) {
     fs::permissions(work_.Path(), fs::perms::all);
-    const pid_t child = fork();
-    if (child == 0) {
-      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
-      _exit(work());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+    return testing::RunInChild(work);
   }
 
   // Whether a slot of the state's best players holds this name.
