@@ -2,7 +2,9 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
+#include "game/play_state_fields.h"
 #include "shell/kv_form.h"
 
 namespace kv {
@@ -49,17 +51,16 @@ Json LayerRows(const Layer& layer) {
   return rows;
 }
 
-Json GameProgressJson(const GameProgress& progress) {
+// A flat record through the play state's own walk of it, so that a member added there reaches
+// the state file too; each value keeps its type (a flag stays true or false).
+struct RecordJson {
   Json json;
-  json["Score"] = progress.Score;
-  json["Level"] = progress.Level;
-  json["Lives"] = progress.Lives;
-  json["Bubbles"] = progress.Bubbles;
-  json["Homework"] = progress.Homework;
-  json["CheckpointScore"] = progress.CheckpointScore;
-  json["CheckpointLevel"] = progress.CheckpointLevel;
-  return json;
-}
+  template <class Value>
+  void Field(const std::string& name, const Value& value) {
+    json[name] = value;
+  }
+  void Field(const std::string& name, const std::string& text) { json[name] = ByteText(text); }
+};
 
 Json LevelGridJson(const LevelGrid& grid) {
   Json json;
@@ -70,23 +71,6 @@ Json LevelGridJson(const LevelGrid& grid) {
   json["LevelCount"] = grid.LevelCount;
   json["FloorLayer"] = LayerRows(grid.FloorLayer);
   json["ItemLayer"] = LayerRows(grid.ItemLayer);
-  return json;
-}
-
-Json PlayerJson(const Player& player) {
-  Json json;
-  json["FromCol"] = player.FromCol;
-  json["FromRow"] = player.FromRow;
-  json["ToCol"] = player.ToCol;
-  json["ToRow"] = player.ToRow;
-  json["ScreenX"] = player.ScreenX;
-  json["ScreenY"] = player.ScreenY;
-  json["Sink"] = player.Sink;
-  json["Frame"] = player.Frame;
-  json["Direction"] = player.Direction;
-  json["LastDirection"] = player.LastDirection;
-  json["Step"] = player.Step;
-  json["Motion"] = player.Motion;
   return json;
 }
 
@@ -125,9 +109,13 @@ Json StateJson(TKVForm& form, bool terminated) {
   // The generator's state: a replay that drew one number more or less, or began from another
   // seed, ends elsewhere here even where nothing else shows it yet.
   json["Random"] = game.random.State();
-  json["GameProgress"] = GameProgressJson(game.progress);
+  RecordJson progress;
+  VisitGameProgress(progress, game.progress);
+  json["GameProgress"] = std::move(progress.json);
   json["LevelGrid"] = LevelGridJson(game.grid);
-  json["Player"] = PlayerJson(game.player);
+  RecordJson player;
+  VisitPlayer(player, game.player);
+  json["Player"] = std::move(player.json);
   json["BestPlayers"] = BestPlayersJson(game.bestPlayers);
   if (machine.sound.log != nullptr) json["Sounds"] = Sounds(*machine.sound.log);
   return json;
