@@ -10,6 +10,7 @@
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/window_events.h"
+#include "support/sdl_event_push.h"
 
 namespace kv {
 namespace {
@@ -53,13 +54,7 @@ class SdlEvents : public ::testing::Test {
   }
 
   static void Key(Uint32 type, SDL_Keycode sym, SDL_Scancode place, Uint16 mod = KMOD_NONE) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = sym;
-    event.key.keysym.scancode = place;
-    event.key.keysym.mod = mod;
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    ASSERT_TRUE(testing::PushKey(type, sym, place, mod)) << SDL_GetError();
   }
   static void Tap(SDL_Keycode sym, SDL_Scancode place, Uint16 mod = KMOD_NONE) {
     Key(SDL_KEYDOWN, sym, place, mod);
@@ -67,13 +62,7 @@ class SdlEvents : public ::testing::Test {
   }
   // In game pixels: an event of no window is not rescaled by the renderer.
   static void Button(Uint32 type, int x, int y) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = x;
-    event.button.y = y;
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    ASSERT_TRUE(testing::PushButton(type, x, y)) << SDL_GetError();
   }
   static void Click(int x, int y) {
     Button(SDL_MOUSEBUTTONDOWN, x, y);

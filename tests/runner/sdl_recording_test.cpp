@@ -16,6 +16,7 @@
 #include "shell/record/input_recorder.h"
 #include "shell/record/state_json.h"
 #include "support/built_game.h"
+#include "support/sdl_event_push.h"
 #include "support/state_json.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
@@ -25,25 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void PushKey(Uint32 type, SDL_Keycode sym, SDL_Scancode place) {
-  SDL_Event event{};
-  event.type = type;
-  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-  event.key.keysym.sym = sym;
-  event.key.keysym.scancode = place;
-  SDL_PushEvent(&event);
-}
-
-void PushButton(Uint32 type, int x, int y) {
-  SDL_Event event{};
-  event.type = type;
-  event.button.button = SDL_BUTTON_LEFT;
-  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-  event.button.x = x;
-  event.button.y = y;
-  SDL_PushEvent(&event);
-}
-
 // The player's hand: one step of the session each time the SDL timer calls, then the close.
 Uint32 NextStep(Uint32 interval, void* data) {
   int& step = *static_cast<int*>(data);
@@ -51,8 +33,8 @@ Uint32 NextStep(Uint32 interval, void* data) {
     case 0:
     case 1:
     case 2:  // the title, the start page, the menu's Start
-      PushKey(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE);
-      PushKey(SDL_KEYUP, SDLK_SPACE, SDL_SCANCODE_SPACE);
+      testing::PushKey(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE);
+      testing::PushKey(SDL_KEYUP, SDLK_SPACE, SDL_SCANCODE_SPACE);
       return interval;
     case 3:
     case 4:
@@ -60,15 +42,15 @@ Uint32 NextStep(Uint32 interval, void* data) {
     case 6:
       return interval;  // the level intro
     case 7:
-      PushKey(SDL_KEYDOWN, SDLK_UP, SDL_SCANCODE_UP);
+      testing::PushKey(SDL_KEYDOWN, SDLK_UP, SDL_SCANCODE_UP);
       return interval;
     case 8:
-      PushKey(SDL_KEYUP, SDLK_UP, SDL_SCANCODE_UP);
-      PushKey(SDL_KEYDOWN, SDLK_LEFT, SDL_SCANCODE_LEFT);
+      testing::PushKey(SDL_KEYUP, SDLK_UP, SDL_SCANCODE_UP);
+      testing::PushKey(SDL_KEYDOWN, SDLK_LEFT, SDL_SCANCODE_LEFT);
       return interval;
     default:  // the close zone, pressed and released, while Left is still held
-      PushButton(SDL_MOUSEBUTTONDOWN, 625, 12);
-      PushButton(SDL_MOUSEBUTTONUP, 625, 12);
+      testing::PushButton(SDL_MOUSEBUTTONDOWN, 625, 12);
+      testing::PushButton(SDL_MOUSEBUTTONUP, 625, 12);
       return 0;
   }
 }
