@@ -21,12 +21,13 @@ bool KnownInfoHeaderSize(uint32_t size) {
 // Run-length coded rows, stored from the bottom. Some writers code a row's padding too, so
 // pixels right of the picture but within the padded row are dropped rather than taken as
 // damage. A stream that ends before its end-of-picture code is cut short and gives nothing.
-bool DecodeRle8(std::span<const uint8_t> data, Bitmap& picture) {
-  const int width = picture.Width();
-  const int height = picture.Height();
+// `put(x, storedRow, value)` receives every pixel inside the picture; the walk is made once
+// without pixels, to judge the stream before room is made for the picture, and once to draw.
+template <class Put>
+bool WalkRle8(std::span<const uint8_t> data, int width, int height, Put put) {
   const int stride = (width + 3) & ~3;
-  auto put = [&](int x, int storedRow, uint8_t value) {
-    if (x < width && storedRow < height) picture.Row(height - 1 - storedRow)[x] = value;
+  auto inside = [&](int x, int storedRow, uint8_t value) {
+    if (x < width && storedRow < height) put(x, storedRow, value);
   };
   std::size_t i = 0;
   int x = 0;
@@ -36,7 +37,7 @@ bool DecodeRle8(std::span<const uint8_t> data, Bitmap& picture) {
     const uint8_t value = data[i + 1];
     i += 2;
     if (count > 0) {  // a run of one value
-      for (int k = 0; k < count; ++k) put(x + k, storedRow, value);
+      for (int k = 0; k < count; ++k) inside(x + k, storedRow, value);
       x += count;
     } else if (value == 0) {  // end of row
       x = 0;
@@ -50,7 +51,7 @@ bool DecodeRle8(std::span<const uint8_t> data, Bitmap& picture) {
       i += 2;
     } else {  // `value` literal bytes, padded to an even count
       if (i + value > data.size()) return false;
-      for (int k = 0; k < value; ++k) put(x + k, storedRow, data[i + k]);
+      for (int k = 0; k < value; ++k) inside(x + k, storedRow, data[i + k]);
       x += value;
       i += value + (value & 1u);
     }
@@ -62,8 +63,8 @@ bool DecodeRle8(std::span<const uint8_t> data, Bitmap& picture) {
 
 }  // namespace
 
-std::optional<Bitmap> ReadBmp8(std::span<const uint8_t> bytes, std::string* damage) {
-  auto refuse = [damage](const char* why) -> std::optional<Bitmap> {
+std::optional<Bmp8Layout> ReadBmp8Layout(std::span<const uint8_t> bytes, std::string* damage) {
+  auto refuse = [damage](const char* why) -> std::optional<Bmp8Layout> {
     if (damage != nullptr) *damage = why;
     return std::nullopt;
   };
@@ -88,40 +89,63 @@ std::optional<Bitmap> ReadBmp8(std::span<const uint8_t> bytes, std::string* dama
   if (width <= 0 || width > kMaxBmpSide || signedHeight == 0 || signedHeight < -kMaxBmpSide ||
       signedHeight > kMaxBmpSide)
     return refuse("a width or height out of range");
-  const bool topDown = signedHeight < 0;
-  const int height = topDown ? -signedHeight : signedHeight;
-  if (int64_t{width} * height > kMaxBmpPixels) return refuse("more pixels than a picture may have");
+  Bmp8Layout layout;
+  layout.Width = width;
+  layout.TopDown = signedHeight < 0;
+  layout.Height = layout.TopDown ? -signedHeight : signedHeight;
+  if (int64_t{width} * layout.Height > kMaxBmpPixels)
+    return refuse("more pixels than a picture may have");
   if (pixelOffset < kFileHeaderSize + infoSize || pixelOffset > bytes.size())
     return refuse("the pixels' offset lies outside the file");
 
   if (compression == kCompressionRle8) {
     // Coded rows always run from the bottom; the stored size, when given, bounds the stream.
-    if (topDown) return refuse("run-length coded rows stored from the top");
-    std::span<const uint8_t> stream = bytes.subspan(pixelOffset);
+    if (layout.TopDown) return refuse("run-length coded rows stored from the top");
+    layout.RunLengthCoded = true;
+    layout.Pixels = bytes.subspan(pixelOffset);
     if (imageSize != 0) {
-      if (imageSize > stream.size()) return refuse("the coded rows run past the end of the file");
-      stream = stream.first(imageSize);
+      if (imageSize > layout.Pixels.size())
+        return refuse("the coded rows run past the end of the file");
+      layout.Pixels = layout.Pixels.first(imageSize);
     }
-    Bitmap picture(width, height);
-    if (!DecodeRle8(stream, picture))
+    if (!WalkRle8(layout.Pixels, layout.Width, layout.Height, [](int, int, uint8_t) {}))
       return refuse("the coded rows are cut short or leave the picture");
-    return picture;
+    return layout;
   }
 
   // Rows are padded to 4 bytes. Only the padding after the very last row may be missing: some
   // writers leave it out, and nothing of it is read.
   const uint64_t stride = (static_cast<uint64_t>(width) + 3) & ~uint64_t{3};
-  const uint64_t pixelEnd =
-      pixelOffset + stride * static_cast<uint64_t>(height - 1) + static_cast<uint64_t>(width);
+  const uint64_t pixelEnd = pixelOffset + stride * static_cast<uint64_t>(layout.Height - 1) +
+                            static_cast<uint64_t>(width);
   if (pixelEnd > bytes.size()) return refuse("the rows run past the end of the file");
+  layout.Pixels = bytes.subspan(pixelOffset, pixelEnd - pixelOffset);
+  return layout;
+}
 
+Bitmap DecodeBmp8(const Bmp8Layout& layout) {
+  const int width = layout.Width;
+  const int height = layout.Height;
   Bitmap picture(width, height);
+  if (layout.RunLengthCoded) {
+    WalkRle8(layout.Pixels, width, height, [&](int x, int storedRow, uint8_t value) {
+      picture.Row(height - 1 - storedRow)[x] = value;
+    });
+    return picture;
+  }
+  const std::size_t stride = (static_cast<std::size_t>(width) + 3) & ~std::size_t{3};
   for (int y = 0; y < height; ++y) {
-    const int storedRow = topDown ? y : height - 1 - y;
-    std::memcpy(picture.Row(y), data + pixelOffset + stride * static_cast<uint64_t>(storedRow),
+    const int storedRow = layout.TopDown ? y : height - 1 - y;
+    std::memcpy(picture.Row(y), layout.Pixels.data() + stride * static_cast<std::size_t>(storedRow),
                 static_cast<std::size_t>(width));
   }
   return picture;
+}
+
+std::optional<Bitmap> ReadBmp8(std::span<const uint8_t> bytes, std::string* damage) {
+  const std::optional<Bmp8Layout> layout = ReadBmp8Layout(bytes, damage);
+  if (!layout) return std::nullopt;
+  return DecodeBmp8(*layout);
 }
 
 }  // namespace kv

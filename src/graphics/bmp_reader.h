@@ -26,4 +26,18 @@ constexpr int64_t kMaxBmpPixels = int64_t{16} * 640 * 400;
 // after the last row (a sprite file's trailer) are ignored.
 std::optional<Bitmap> ReadBmp8(std::span<const uint8_t> bytes, std::string* damage = nullptr);
 
+// The same in two steps, for a caller that judges the picture's size before room is made for
+// its pixels: every check ReadBmp8 makes (a coded stream is walked to its end), then the
+// decoding, which cannot fail. `Pixels` lies inside the bytes the layout was read from.
+struct Bmp8Layout {
+  int Width = 0;
+  int Height = 0;
+  bool TopDown = false;
+  bool RunLengthCoded = false;
+  std::span<const uint8_t> Pixels;
+};
+std::optional<Bmp8Layout> ReadBmp8Layout(std::span<const uint8_t> bytes,
+                                         std::string* damage = nullptr);
+Bitmap DecodeBmp8(const Bmp8Layout& layout);
+
 }  // namespace kv

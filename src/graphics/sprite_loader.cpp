@@ -18,11 +18,11 @@ struct SheetFile {
 };
 
 // Why the trailer's frames do not fit the picture, or empty when they do.
-std::string GeometryDamage(const SheetTrailer& t, const Bitmap& picture) {
+std::string GeometryDamage(const SheetTrailer& t, const Bmp8Layout& picture) {
   if (t.FrameCount < 1 || t.FrameWidth < 1 || t.FrameHeight < 1)
     return "the trailer gives no frames";
-  if (t.FrameWidth > picture.Width()) return "the frames are wider than the picture";
-  if (int64_t{t.FrameCount} * t.FrameHeight != picture.Height())
+  if (t.FrameWidth > picture.Width) return "the frames are wider than the picture";
+  if (int64_t{t.FrameCount} * t.FrameHeight != picture.Height)
     return "the frames' rows do not add up to the picture's height";
   if (t.OffsetX < -kMaxSheetOffset || t.OffsetX > kMaxSheetOffset || t.OffsetY < -kMaxSheetOffset ||
       t.OffsetY > kMaxSheetOffset)
@@ -32,7 +32,8 @@ std::string GeometryDamage(const SheetTrailer& t, const Bitmap& picture) {
 
 // The picture and trailer of a sprite or backdrop file, or nothing (and `damage` says why) when
 // the bytes are cut short, not an 8-bit BMP, or its frames do not fit its picture. A damaged
-// file is treated like a missing one so that start-up goes on with the next file.
+// file is treated like a missing one so that start-up goes on with the next file. The frames
+// are judged before the pixels are decoded, so a damaged file never has room made for them.
 std::optional<SheetFile> ParseSheetFile(std::span<const uint8_t> bytes, std::string& damage) {
   if (bytes.size() < kSheetTrailerSize) {
     damage = "damaged: shorter than its trailer";
@@ -41,13 +42,13 @@ std::optional<SheetFile> ParseSheetFile(std::span<const uint8_t> bytes, std::str
   const std::size_t bmpSize = bytes.size() - kSheetTrailerSize;
   const SheetTrailer trailer = ReadSheetTrailer(bytes.data() + bmpSize);
   std::string why;
-  std::optional<Bitmap> picture = ReadBmp8(bytes.first(bmpSize), &why);
+  const std::optional<Bmp8Layout> picture = ReadBmp8Layout(bytes.first(bmpSize), &why);
   if (picture) why = GeometryDamage(trailer, *picture);
   if (!why.empty()) {
     damage = "damaged: " + why;
     return std::nullopt;
   }
-  return SheetFile{trailer, std::move(*picture)};
+  return SheetFile{trailer, DecodeBmp8(*picture)};
 }
 
 // Undoes the colour coding of a sprite picture in place, leaving 0, the skip markers and every
