@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 
 #include "support/temp_folder.h"
 
@@ -26,6 +28,21 @@ TEST(FileBytes, ReadsARegularFileUpToItsLimit) {
   EXPECT_FALSE(ReadFileBytes(file, 999, &why));
   EXPECT_EQ(why, "larger than 999 bytes");
   EXPECT_EQ(ReadFileBytes(work.Write("empty", {}), 0), std::vector<uint8_t>{});
+}
+
+// A file may hold more than its size said when it was opened: it grew meanwhile, or it is one
+// of the kernel's files, whose size is always 0. Everything is read, and the limit still holds.
+TEST(FileBytes, ReadsPastTheSizeGivenAtOpeningUpToTheLimit) {
+  const fs::path grown = "/proc/version";
+  ASSERT_EQ(fs::file_size(grown), 0u) << "the kernel gives its files no size";
+  std::ifstream in(grown, std::ios::binary);
+  const std::vector<uint8_t> content((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+  ASSERT_GT(content.size(), 20u);
+  EXPECT_EQ(ReadFileBytes(grown, content.size()), content);
+  std::string why;
+  EXPECT_FALSE(ReadFileBytes(grown, 20, &why));
+  EXPECT_EQ(why, "larger than 20 bytes");
 }
 
 TEST(FileBytes, RefusesWhatIsNotARegularFileWithoutWaiting) {

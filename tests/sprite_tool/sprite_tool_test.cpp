@@ -185,6 +185,14 @@ class RefusedPack : public SpriteTool, public ::testing::WithParamInterface<Refu
       palette[picture.Row(0)[7]] ^= 0x010101;
       return {"pack", WritePng("foreign.png", picture, palette, true)};
     }
+    if (kind == "CutShort") {
+      // The rows end early: libpng's error jumps back out of the middle of reading them.
+      const std::string path = WritePng("cut.png", picture, palette, true);
+      std::vector<uint8_t> bytes = ReadFileBytes(path, kMaxSheetFileBytes).value();
+      bytes.resize(bytes.size() - 20);  // the end chunk (12 bytes) and the pixels' last bytes
+      return {"pack", Write("cut.png", bytes)};
+    }
+    if (kind == "NotAPng") return {"pack", Write("text.png", {'P', 'N', 'G', '?', 0, 1, 2, 3, 4})};
     if (kind == "FramesDoNotDivide")
       return {"pack", WritePng("strip.png", picture, palette, true), "", "--frames", "4"};
     picture.Row(4)[6] = 255;
@@ -211,6 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, RefusedPack,
     ::testing::Values(Refusal{"NotIndexed", "is not an indexed-colour PNG"},
                       Refusal{"ForeignPalette", "save it with the game's palette"},
+                      Refusal{"CutShort", "cut.png is damaged"},
+                      Refusal{"NotAPng", "text.png is not a PNG file"},
                       Refusal{"FramesDoNotDivide", "15 pixels high, which does not divide into 4"},
                       Refusal{"Colour255InASprite", "uses colour 255 at (6, 4)"}),
     [](const ::testing::TestParamInfo<Refusal>& param) { return std::string(param.param.Name); });
