@@ -2,7 +2,8 @@
 # What the window shows is what the headless runner draws, pixel for pixel, scaled by whole
 # numbers: in a window at zoom 1 and 2, in fullscreen between black bars (zoom 1 on a
 # 1024 x 768 screen, zoom 2 on 1280 x 1024), after a dissolve that ran while the window was
-# minimised, and back in a window after fullscreen.
+# minimised, after the player stepped the zoom with Alt+Minus and Alt+Plus, and back in a window
+# after fullscreen.
 if [ -z "${KV_XVFB_SCREEN:-}" ]; then
   KV_XVFB_SCREEN=1024x768x24 "$0" 1 && KV_XVFB_SCREEN=1280x1024x24 "$0" 2
   exit
@@ -46,6 +47,23 @@ sleep 1.5
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowmap --sync "$window"
 await_picture window_picture "$work/shot.png" "$work/start-window.png" ||
   { echo "zoom $zoom: the start page after the window came back differs from the runner's"; exit 1; }
+# Alt with Minus or Plus steps the zoom between 1 and the largest window the screen holds (2 on
+# 1280 x 1024, 1 on 1024 x 768). The picture is the runner's at each zoom, and neither key reaches
+# the game, whose start page would move on at a key.
+zoom_to() {  # KEYS... then the picture expected at the zoom they lead to
+  xdotool key --window "$window" "${@:1:$#-1}"
+  await_picture window_picture "$work/shot.png" "${!#}" ||
+    { echo "zoom $zoom: after $* the window differs from the runner's"; exit 1; }
+}
+if [ "$zoom" = 2 ]; then
+  zoom_to alt+minus "$work/start.png"
+  zoom_to alt+minus alt+plus "$work/start-window.png"
+  zoom_to alt+plus alt+minus "$work/start.png"  # a zoom of 3 would not fit: Plus stayed at 2
+else
+  xdotool key --window "$window" alt+plus alt+minus
+  sleep 1
+  same_picture "$(window_shot)" "after Alt+Plus and Alt+Minus" "$work/start-window.png"
+fi
 end_game
 
 # Alt+Enter on the title: fullscreen, the picture centred between black bars. (While Alt is
