@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "support/state_json.h"
 
@@ -44,8 +46,10 @@ class RunnerTest : public ::testing::Test {
   // Every run starts from its own copy of the game folder: a run rewrites the best-players
   // file, and a name comes back from it in lower case, so a shared folder would make the
   // second of two runs differ from the first.
-  RunResult Run(const std::string& text, uint32_t seed) {
+  RunResult Run(const std::string& text, uint32_t seed,
+                std::optional<fs::path> finalState = std::nullopt) {
     RunOptions options;
+    options.finalState = std::move(finalState);
     options.gameFolder = folder_ / ("game" + std::to_string(++runs_));
     fs::create_directories(options.gameFolder);
     std::error_code missing;
@@ -133,10 +137,31 @@ TEST_F(RunnerTest, ACloseEndsTheRun) {
   EXPECT_EQ(result.framesRun, 3);
 }
 
+// A picture or state that cannot be written fails the run with the line that asked for it; a
+// picture due later stops the run in the frame it was shown, not at the script's end.
 TEST_F(RunnerTest, AnEventThatCannotBeCarriedOutNamesItsLine) {
-  const RunResult result = Run("0 press Space\n1 shot /nonexistent-folder/x.png\n", 1);
+  const struct {
+    const char* script;
+    const char* error;
+    int64_t framesRun;
+  } cases[] = {
+      {"0 press Space\n1 shot /nonexistent-folder/x.png\n",
+       "line 2: cannot write /nonexistent-folder/x.png", 1},
+      // The dissolve that Space starts shows its 3rd picture within the first frame.
+      {"0 shotnext 3 /nonexistent-folder/x.png\n0 press Space\n30 press Space\n",
+       "line 1: cannot write /nonexistent-folder/x.png", 1},
+      {"0 press Space\n2 state /nonexistent-folder/x.json\n",
+       "line 2: cannot write /nonexistent-folder/x.json", 2},
+  };
+  for (const auto& c : cases) {
+    const RunResult result = Run(c.script, 1);
+    EXPECT_FALSE(result.ok) << c.script;
+    EXPECT_EQ(result.error, c.error) << c.script;
+    EXPECT_EQ(result.framesRun, c.framesRun) << c.script;
+  }
+  const RunResult result = Run("0 press Space\n", 1, "/nonexistent-folder/final.json");
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.error, "line 2: cannot write /nonexistent-folder/x.png");
+  EXPECT_EQ(result.error, "cannot write /nonexistent-folder/final.json");
 }
 
 }  // namespace
