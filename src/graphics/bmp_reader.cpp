@@ -119,7 +119,7 @@ std::optional<Bmp8Layout> ReadBmp8Layout(std::span<const uint8_t> bytes, std::st
   const uint64_t pixelEnd = pixelOffset + stride * static_cast<uint64_t>(layout.Height - 1) +
                             static_cast<uint64_t>(width);
   if (pixelEnd > bytes.size()) return refuse("the rows run past the end of the file");
-  layout.Pixels = bytes.subspan(pixelOffset, pixelEnd - pixelOffset);
+  layout.Pixels = bytes.subspan(pixelOffset, static_cast<std::size_t>(pixelEnd - pixelOffset));
   return layout;
 }
 

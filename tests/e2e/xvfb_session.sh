@@ -13,27 +13,23 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The first display number whose server starts and answers: a number can be taken by a server
-# that left no lock file behind, and then ours exits at once.
+# The server picks a free display number itself and tells it through -displayfd: it takes the
+# number's lock atomically, so tests starting at the same moment never share a server (choosing
+# a number here raced: two tests could both see :90 free, and one then drew on the other's
+# server until that test ended and took it away). -noreset: otherwise the server resets whenever
+# its last client leaves, as the check below does just before openbox connects. In full runs
+# openbox found no display ("Failed to open the display") about once a run; if it comes back,
+# the message below says whether the server was still up.
+Xvfb -displayfd 3 -noreset -screen 0 "${KV_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
+  3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
 display=""
-for n in $(seq 90 160); do
-  [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] || continue
-  Xvfb ":$n" -screen 0 "${KV_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  # A loaded machine may take several seconds to bring the server up.
-  for _ in $(seq 200); do
-    kill -0 "$xvfb" 2>/dev/null || break
-    DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && { display=":$n"; break; }
-    sleep 0.1
-  done
-  # (A server already on that number answers too, while ours is still on its way out.)
-  [ -n "$display" ] && sleep 0.2
-  if [ -n "$display" ] && kill -0 "$xvfb" 2>/dev/null; then
-    pids+=("$xvfb")
-    break
-  fi
-  kill "$xvfb" 2>/dev/null || true
-  display=""
+# A loaded machine may take several seconds to bring the server up.
+for _ in $(seq 200); do
+  kill -0 "${pids[-1]}" 2>/dev/null || break
+  number="$(cat "$work/display")"
+  [ -n "$number" ] && DISPLAY=":$number" xdpyinfo >/dev/null 2>&1 && { display=":$number"; break; }
+  sleep 0.1
 done
 [ -n "$display" ] || { echo "no X display could be started"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY="$display"
@@ -43,7 +39,13 @@ pids+=($!)
 # (SDL then waits for it for ever): start games only once the manager has taken the screen.
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 for _ in $(seq 400); do wm_ready && break; sleep 0.05; done
-wm_ready || { echo "openbox did not take the screen"; cat "$work/openbox.log"; exit 1; }
+wm_ready || {
+  echo "openbox did not take the screen of $display"
+  kill -0 "${pids[0]}" 2>/dev/null && echo "(the server still runs)" || echo "(the server has ended)"
+  cat "$work/openbox.log" "$work/xvfb.log"
+  ls -la /tmp/.X11-unix
+  exit 1
+}
 
 # await_window: right after a game was started in the background, takes it as $game (its pid,
 # ended with the session) and waits for its window to show; sets $window.
