@@ -2,7 +2,6 @@
 // driver: which keys reach the game with which codes, Alt+Enter, the name plate in fullscreen
 // and the window's focus and minimising.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/window_events.h"
+#include "support/dummy_sdl_host.h"
 #include "support/sdl_event_push.h"
 
 namespace kv {
@@ -42,9 +42,7 @@ class Recorder : public WindowEvents {
 class SdlEvents : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_TRUE(host_.Open("Korvane2 test", {})) << host_.Error();
+    ASSERT_TRUE(testing::OpenUnderDummyDrivers(host_));
     // Shown, as after the title picture; what SDL itself reports about that is not the test's.
     const std::vector<uint8_t> pixels(640 * 400, 0);
     const std::vector<uint32_t> palette(256, 0);

@@ -4,11 +4,11 @@
 // plays.
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <vector>
 
 #include "platform/sdl/sdl_host.h"
+#include "support/dummy_sdl_host.h"
 #include "support/wave_image.h"
 
 namespace kv {
@@ -17,9 +17,7 @@ namespace {
 class SdlVoice : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_TRUE(host_.Open("Korvane2 test", {})) << host_.Error();
+    ASSERT_TRUE(testing::OpenUnderDummyDrivers(host_));
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;

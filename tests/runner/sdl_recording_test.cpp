@@ -3,9 +3,7 @@
 // whatever frames fell between them, the recording replays to the state the game ended in.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -16,6 +14,7 @@
 #include "shell/record/input_recorder.h"
 #include "shell/record/state_json.h"
 #include "support/built_game.h"
+#include "support/dummy_sdl_host.h"
 #include "support/sdl_event_push.h"
 #include "support/state_json.h"
 #include "support/temp_folder.h"
@@ -56,8 +55,6 @@ Uint32 NextStep(Uint32 interval, void* data) {
 }
 
 TEST(SdlRecording, TheWindowsSessionReplaysToTheStateItEndedIn) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   testing::TempFolder work;
   const fs::path played = testing::CopyOfBuiltGame(work, "played");
   const fs::path replayed = testing::CopyOfBuiltGame(work, "replayed");
@@ -66,7 +63,7 @@ TEST(SdlRecording, TheWindowsSessionReplaysToTheStateItEndedIn) {
   nlohmann::json ended;
   {
     SdlHost host;
-    ASSERT_TRUE(host.Open("Korvane2 test", {})) << host.Error();
+    ASSERT_TRUE(testing::OpenUnderDummyDrivers(host));
     auto form = std::make_unique<TKVForm>(host, played);
     form->StartProgram();
     InputRecorder recorder(*form, [&script](const std::string& line) { script += line + "\n"; });
