@@ -41,7 +41,9 @@ std::optional<WaveInfo> ReadWaveInfo(const uint8_t* wave, size_t length) {
     const size_t body = at + 8;
     if (size > length - body) return std::nullopt;
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
-      if (size < 16) return std::nullopt;
+      // Players disagree on which of two formats counts (SDL takes the first); a wave that
+      // names two is refused rather than judged by one and played by the other.
+      if (haveFormat || size < 16) return std::nullopt;
       const uint16_t format = ReadUint16LE(wave + body);
       if (format != kFormatPcm && format != kFormatFloat) return std::nullopt;
       info.floatSamples = format == kFormatFloat;

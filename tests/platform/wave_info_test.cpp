@@ -96,5 +96,28 @@ TEST(WaveInfo, AWaveThatWouldGrowPastTheCapIsNotPlayable) {
             grows);
 }
 
+// A second format chunk after the first, both before the data: a check that judged the size by
+// one and a player that decoded by the other would grow 8 MB of 4 000 Hz mono bytes to
+// hundreds of megabytes. Such a wave is refused, whichever of the two would pass alone.
+TEST(WaveInfo, AWaveWithTwoFormatChunksIsRefused) {
+  constexpr uint32_t kDataBytes = 8u << 20;
+  const auto slow = Wave(4000, 1, 0, 0, 8);
+  const auto fast = Wave(192000, 2, kDataBytes, kDataBytes, 32);
+  // RIFF header and the slow format, then the fast one's format and data chunks.
+  std::vector<uint8_t> twice(slow.begin(), slow.begin() + 36);
+  twice.insert(twice.end(), fast.begin() + 12, fast.end());
+  WriteInt32LE(&twice[4], static_cast<int32_t>(twice.size() - 8));
+  EXPECT_FALSE(ReadWaveInfo(twice.data(), twice.size()));
+  EXPECT_FALSE(ReadPlayableWave(twice.data(), twice.size(), kVoiceFormat));
+  // Either format alone is a wave the check can judge.
+  EXPECT_TRUE(ReadPlayableWave(fast.data(), fast.size(), kVoiceFormat));
+  std::vector<uint8_t> slowData(slow.begin(), slow.begin() + 36);
+  slowData.insert(slowData.end(), fast.begin() + 36, fast.end());
+  WriteInt32LE(&slowData[4], static_cast<int32_t>(slowData.size() - 8));
+  ASSERT_TRUE(ReadWaveInfo(slowData.data(), slowData.size()));
+  EXPECT_FALSE(ReadPlayableWave(slowData.data(), slowData.size(), kVoiceFormat))
+      << "4 000 Hz mono 8 bits grows past the cap";
+}
+
 }  // namespace
 }  // namespace kv
