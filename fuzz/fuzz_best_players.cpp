@@ -29,7 +29,7 @@ const std::string& Fingerprint() {
 // What LoadBestPlayers does with the file's bytes: the content or the defaults (`read` says
 // which), sorted, and the bytes it then saves.
 Loaded Load(std::span<const uint8_t> bytes, std::vector<uint8_t>& saved, bool& read) {
-  std::optional<Loaded> parsed = kv::ParseBestPlayersFile(bytes, Fingerprint());
+  std::optional<Loaded> parsed = kv::ParseBestPlayersFile(bytes, {&Fingerprint(), 1});
   read = parsed.has_value();
   Loaded loaded = read ? std::move(*parsed) : kv::DefaultBestPlayersFileContent();
   kv::SortBestPlayersTable(loaded.table);

@@ -21,6 +21,8 @@
 #include "platform/sdl/window_settings.h"
 #include "shell/kv_form.h"
 #include "shell/record/input_recorder.h"
+#include "shell/record/recorded_table.h"
+#include "shell/record/script.h"
 #include "shell/record/state_json.h"
 
 namespace {
@@ -28,9 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage = "usage: korvane2 [--scale N] [--record FILE] [--help] [--version]\n";
-
-// The line of a recording that holds the state the game ended in, as one line of JSON.
-constexpr const char* kFinalStateMark = "final state: ";
 
 // The folders that may hold DATA, in the order they are searched: the current folder, as the
 // game always did; started from elsewhere, the folder of the program (where the build puts
@@ -70,11 +69,13 @@ void PrintHelp(const std::vector<kv::GameFolder>& places) {
       "               event at the timer period it reached the game, and at the end the state\n"
       "               the game ended in. The lines go to FILE.partial as you play (a game that\n"
       "               crashes leaves it there, replayable up to the crash); the finished\n"
-      "               recording is renamed to FILE when the game ends. The replay starts from\n"
-      "               the best players, sound switch and level of the folder it is given, so\n"
-      "               give it a copy of the one.cfg this game started with. Play and pictures\n"
-      "               replay exactly; sounds that wait for the last one to end may differ, as\n"
-      "               the replay's voice keeps its own time\n"
+      "               recording is renamed to FILE when the game ends. FILE is new or a plain\n"
+      "               file, which is replaced. The recording carries the best players, sound\n"
+      "               switch and level the game started from, and the replay starts from them\n"
+      "               in a folder of its own, anywhere, leaving every table alone. Play and\n"
+      "               pictures replay exactly, and a replay that strays fails; sounds that\n"
+      "               wait for the last one to end may differ, as the replay's voice keeps\n"
+      "               its own time\n"
       "  --help       show this text\n"
       "  --version    show the version\n\n"
       "keys:\n"
@@ -128,6 +129,11 @@ int main(int argc, char** argv) {
       scaleArgument = scale;
     } else if (arg == "--record" && i + 1 < argc) {
       recordFile = fs::path(argv[++i]);
+      std::string why;
+      if (!kv::RecordingFile::Allowed(*recordFile, why)) {
+        std::fprintf(stderr, "korvane2: --record: %s\n%s", why.c_str(), kUsage);
+        return 2;
+      }
     } else {
       std::fprintf(stderr, "korvane2: unknown argument '%s'\n%s", argv[i], kUsage);
       return 2;
@@ -152,16 +158,17 @@ int main(int argc, char** argv) {
   options.fullscreen = remembered.fullscreen;
   kv::SdlHost host;
   kv::RecordingFile recording;
-  if (!host.Open("Korvane2", options)) {
-    std::fprintf(stderr, "korvane2: cannot open a window: %s\n", host.Error().c_str());
-    return 1;
-  }
+  // A recording that cannot be begun is refused before a window appears.
   if (recordFile) {
     std::string error;
     if (!recording.Open(*recordFile, error)) {
       std::fprintf(stderr, "korvane2: cannot record: %s\n", error.c_str());
       return 2;
     }
+  }
+  if (!host.Open("Korvane2", options)) {
+    std::fprintf(stderr, "korvane2: cannot open a window: %s\n", host.Error().c_str());
+    return 1;
   }
   if (!host.Notice().empty()) std::fprintf(stderr, "korvane2: %s\n", host.Notice().c_str());
   kv::SetWindowIcon(host, game->folder);
@@ -175,11 +182,12 @@ int main(int argc, char** argv) {
   if (recordFile) {
     kv::InputRecorder recorder(*form,
                                [&recording](const std::string& line) { recording.Write(line); });
-    recorder.Begin(host.ClockSeed());
+    recorder.Begin(host.ClockSeed(), kv::RecordedTable(form->Game()));
+    recorder.CheckStates([&form] { return kv::StateDigest(*form); });
     host.Run(recorder);
     form->FormDestroy();
     recorder.Comment("the game ended after " + std::to_string(recorder.Frame()) + " timer periods");
-    recorder.Comment(kFinalStateMark + kv::StateJson(*form, true).dump());
+    recorder.Comment(kv::kFinalStateMark + kv::RecordedState(*form, true).dump());
     std::string error;
     if (!recording.Finish(error)) std::fprintf(stderr, "korvane2: %s\n", error.c_str());
   } else {

@@ -10,12 +10,27 @@
 
 namespace kv {
 
-bool RecordingFile::Open(const std::filesystem::path& file, std::string& error) {
-  struct stat status {};
-  if (lstat(file.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-    error = file.string() + " is a folder";
+bool RecordingFile::Allowed(const std::filesystem::path& file, std::string& why) {
+  if (file.empty()) {
+    why = "the recording needs a file name";
     return false;
   }
+  struct stat status {};
+  if (lstat(file.c_str(), &status) != 0) {
+    if (errno == ENOENT) return true;
+    why = file.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  if (S_ISREG(status.st_mode)) return true;
+  why = file.string() + (S_ISDIR(status.st_mode)   ? " is a folder"
+                         : S_ISLNK(status.st_mode) ? " is a link"
+                                                   : " is not a plain file");
+  return false;
+}
+
+bool RecordingFile::Open(const std::filesystem::path& file, std::string& error) {
+  if (!Allowed(file, error)) return false;
+  struct stat status {};
   file_ = file;
   partial_ = file;
   partial_ += ".partial";
@@ -64,6 +79,13 @@ bool RecordingFile::Finish(std::string& error) {
   if (fsync(fd_.get()) != 0 || !fd_.Close()) {
     error = partial_.string() + ": " + std::strerror(errno);
     fd_.Close();
+    return false;
+  }
+  // Whatever came to stand under the name while the game ran is judged again: a device or a
+  // pipe is never replaced by the rename.
+  std::string why;
+  if (!Allowed(file_, why)) {
+    error = why + "; the recording is in " + partial_.string();
     return false;
   }
   if (std::rename(partial_.c_str(), file_.c_str()) != 0) {

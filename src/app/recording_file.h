@@ -12,6 +12,10 @@ namespace kv {
 // never holds half a recording.
 class RecordingFile {
  public:
+  // Whether a recording may be written under this name: a new file or a plain file, which it
+  // replaces; never a folder, a link, a pipe or a device (as root, a recording once replaced
+  // /dev/full), nor an empty name. False with a reason.
+  static bool Allowed(const std::filesystem::path& file, std::string& why);
   // False with a reason when the file cannot be begun (a missing or read-only folder, a folder
   // or a link in the way).
   bool Open(const std::filesystem::path& file, std::string& error);

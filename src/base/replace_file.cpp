@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -54,10 +55,12 @@ bool WriteAllFromStart(int fd, const std::vector<uint8_t>& bytes) {
 // Takes the lock, waiting for a save of another game to end; false when it does not end in time.
 bool WaitForLock(int fd) {
   constexpr int kPollMs = 5;
-  for (int waited = 0;; waited += kPollMs) {
+  // Counted on the clock, not in polls: on a busy machine a poll's sleep lasts longer than asked.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSaveLockWaitMs);
+  for (;;) {
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
     if (errno != EWOULDBLOCK && errno != EINTR) return false;
-    if (waited >= kSaveLockWaitMs) return false;
+    if (std::chrono::steady_clock::now() >= giveUp) return false;
     usleep(kPollMs * 1000);
   }
 }
@@ -65,14 +68,26 @@ bool WaitForLock(int fd) {
 enum class LockState { kHeld, kNoLockFile, kBusy };
 
 // The lock file beside the saved file. It is never followed through a link and must be a plain
-// file; where it cannot be had (a folder that refuses new files, or something planted in its
-// place) the save goes on without it, since every save still replaces the file whole.
+// file of our own that only we may open: a lock any reader could open is one any reader could
+// hold, and a user who could read the folder then stopped every save. Where it cannot be had (a
+// folder that refuses new files, something planted in its place, a file of another user) the save
+// goes on without it, since every save still replaces the file whole.
 LockState LockBeside(const std::filesystem::path& path, FileDescriptor& lock) {
   std::filesystem::path lockPath = path;
   lockPath += ".lock";
   lock.Reset(
-      open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
-  if (!lock.Valid() || !IsRegularFile(lock.get())) return LockState::kNoLockFile;
+      open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+  struct stat status {};
+  if (!lock.Valid() || fstat(lock.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+      status.st_uid != geteuid()) {
+    lock.Close();
+    return LockState::kNoLockFile;
+  }
+  // A lock file made by an earlier version was open to every reader.
+  if ((status.st_mode & 077) != 0 && fchmod(lock.get(), 0600) != 0) {
+    lock.Close();
+    return LockState::kNoLockFile;
+  }
   return WaitForLock(lock.get()) ? LockState::kHeld : LockState::kBusy;
 }
 
@@ -116,11 +131,19 @@ FileWriteResult WriteInPlace(int fd, bool locked, const std::vector<uint8_t>& by
 
 FileWriteResult ReplaceFileBytes(const std::filesystem::path& path,
                                  const std::vector<uint8_t>& bytes) {
+  return UpdateFileBytes(path, [&bytes](FileWriteResult&) { return bytes; });
+}
+
+FileWriteResult UpdateFileBytes(const std::filesystem::path& path, const FileUpdate& update) {
   const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
   FileDescriptor lock;
   const LockState lockState = LockBeside(path, lock);
   if (lockState == LockState::kBusy)
     return Result(FileWriteResult::Outcome::kLocked, "another save of this file did not end");
+  FileWriteResult refusal = Result(FileWriteResult::Outcome::kFailed, "nothing to write");
+  const std::optional<std::vector<uint8_t>> made = update(refusal);
+  if (!made) return refusal;
+  const std::vector<uint8_t>& bytes = *made;
 
   // The file as it is: absent, a link (which the rename replaces, never follows), or a regular
   // file that may be written. A read-only file keeps its content, as it would if written in place.

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,5 +33,14 @@ constexpr int kSaveLockWaitMs = 2000;
 // every file when anything fails.
 FileWriteResult ReplaceFileBytes(const std::filesystem::path& path,
                                  const std::vector<uint8_t>& bytes);
+
+// The new content, made while the lock is held, or the reason why nothing is to be written.
+using FileUpdate = std::function<std::optional<std::vector<uint8_t>>(FileWriteResult& refusal)>;
+
+// As ReplaceFileBytes, but the bytes are made by `update` once the lock is held, so that what it
+// reads of the file (to merge with it, or to move it aside) is still what the file holds when the
+// new bytes replace it. When `update` gives nothing, nothing is written and its refusal is the
+// result. Without the lock (another save did not end in time) `update` is not called.
+FileWriteResult UpdateFileBytes(const std::filesystem::path& path, const FileUpdate& update);
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 
+#include "game/screen_notice.h"
 #include "graphics/asset_catalogue.h"
 #include "graphics/screen.h"
 #include "persist/save_place.h"
@@ -23,6 +24,8 @@ struct Machinery {
   // The facts of the machine and of the save folder that bind the file to them, gathered by the
   // window from its host when it is given the save place.
   SystemFacts SaveFacts;
+  // A line over the picture for a few seconds (a save that failed).
+  ScreenNotice notice;
   Host* host = nullptr;
   Screen screen;
   AssetCatalogue assets;

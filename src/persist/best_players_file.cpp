@@ -32,8 +32,8 @@ constexpr int kFillerChoices = 20;  // the filler draws from the permutation's f
 // One length byte and the characters written over the start of the filler buffer; the record
 // is the buffer's first `size` bytes, so a shorter text leaves filler (or the letters of a
 // longer text written before it) behind it.
-void AppendRecord(std::vector<uint8_t>& out, std::array<uint8_t, 256>& buffer,
-                  std::string_view text, size_t size) {
+void AppendRecord(std::vector<uint8_t>& out, BestPlayersFiller& buffer, std::string_view text,
+                  size_t size) {
   buffer[0] = static_cast<uint8_t>(text.size());
   std::copy(text.begin(), text.end(), buffer.begin() + 1);
   out.insert(out.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size));
@@ -42,7 +42,7 @@ void AppendRecord(std::vector<uint8_t>& out, std::array<uint8_t, 256>& buffer,
 }  // namespace
 
 std::optional<BestPlayersFileContent> ParseBestPlayersFile(std::span<const uint8_t> bytes,
-                                                           std::string_view fingerprint) {
+                                                           std::span<const std::string> accepted) {
   if (bytes.size() < kBestPlayersFileSize) return std::nullopt;
   BestPlayersFileContent content;
   for (int slot = 1; slot <= kBestPlayerSlots; ++slot) {
@@ -62,33 +62,37 @@ std::optional<BestPlayersFileContent> ParseBestPlayersFile(std::span<const uint8
   const uint8_t* record = bytes.data() + kFingerprintAt;
   if (record[0] > kFingerprintRecordSize - 1) return std::nullopt;
   const std::string_view stored(reinterpret_cast<const char*>(record + 1), record[0]);
-  if (stored != fingerprint) return std::nullopt;
+  if (std::find(accepted.begin(), accepted.end(), stored) == accepted.end()) return std::nullopt;
   for (BestPlayerSlot& slot : content.table.slots) slot.Name = RevealName(slot.Name);
   return content;
 }
 
 BestPlayersFileContent DefaultBestPlayersFileContent() { return {DefaultBestPlayers(), 0, 1}; }
 
-void LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenLevel,
-                     const SavePlace& place, Random& random, const SystemFacts& facts) {
+BestPlayersSave LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenLevel,
+                                const SavePlace& place, Random& random, const SystemFacts& facts) {
   const auto bytes = ReadFileBytes(place.File(), kMaxBestPlayersFileBytes);
   std::optional<BestPlayersFileContent> content;
-  if (bytes) content = ParseBestPlayersFile(*bytes, BuildFingerprint(facts));
+  if (bytes) content = ParseBestPlayersFile(*bytes, AcceptedFingerprints(facts));
   if (!content) content = DefaultBestPlayersFileContent();
   table = content->table;
   soundEnabled = content->soundEnabled;
   chosenLevel = content->chosenLevel;
-  SortBestPlayers(table, soundEnabled, chosenLevel, place, random, facts);
+  return SortBestPlayers(table, soundEnabled, chosenLevel, place, random, facts);
 }
 
-std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t soundEnabled,
-                                           int32_t chosenLevel, Random& random,
-                                           std::string_view fingerprint) {
-  std::array<uint8_t, 256> buffer{};
+BestPlayersFiller DrawBestPlayersFiller(Random& random) {
+  BestPlayersFiller buffer{};
   buffer[0] = 255;
   for (size_t i = 1; i < buffer.size(); ++i)
     buffer[i] = static_cast<uint8_t>(LetterPermutation[random.Next(kFillerChoices)]);
+  return buffer;
+}
 
+std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t soundEnabled,
+                                           int32_t chosenLevel, const BestPlayersFiller& filler,
+                                           std::string_view fingerprint) {
+  BestPlayersFiller buffer = filler;
   std::vector<uint8_t> bytes;
   bytes.reserve(kBestPlayersFileSize);
   // Names longer than the reader accepts would make the whole file unreadable; the game never
@@ -105,6 +109,13 @@ std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t sou
   WriteInt32LE(bytes.data() + kChosenLevelAt, chosenLevel);
   AppendRecord(bytes, buffer, fingerprint, kFingerprintRecordSize);
   return bytes;
+}
+
+std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t soundEnabled,
+                                           int32_t chosenLevel, Random& random,
+                                           std::string_view fingerprint) {
+  return EncodeBestPlayersFile(table, soundEnabled, chosenLevel, DrawBestPlayersFiller(random),
+                               fingerprint);
 }
 
 FileWriteResult SaveBestPlayers(const BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,12 +34,17 @@ struct BestPlayersFileContent {
   int32_t chosenLevel = 1;
 };
 
+// The 255 filler letters a save draws from the generator, as the buffer that every record of the
+// file is written over.
+using BestPlayersFiller = std::array<uint8_t, 256>;
+BestPlayersFiller DrawBestPlayersFiller(Random& random);
+
 // The file's content (names as typed, unsorted), or nothing when the bytes are short, hold a
-// name longer than the game accepts, or carry another fingerprint than the one given: that of
-// the machine's and the save folder's facts (BuildFingerprint), given by the caller so that the
+// name longer than the game accepts, or carry none of the fingerprints given: those of the
+// machine's and the save folder's facts (AcceptedFingerprints), given by the caller so that the
 // same bytes read the same way anywhere. Bytes after the layout's 720 are ignored.
 std::optional<BestPlayersFileContent> ParseBestPlayersFile(std::span<const uint8_t> bytes,
-                                                           std::string_view fingerprint);
+                                                           std::span<const std::string> accepted);
 
 // What a game starts with when there is no file it may read: the default table, sound off,
 // level 1.
@@ -45,19 +52,25 @@ BestPlayersFileContent DefaultBestPlayersFileContent();
 
 // Reads the table, the sound switch and the chosen start level from the file at the place.
 // A file that is missing, short, malformed or written on another machine or in another folder
-// gives the defaults (sound off, level 1). Either way the table is then sorted and saved.
-void LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenLevel,
-                     const SavePlace& place, Random& random, const SystemFacts& facts);
+// gives the defaults (sound off, level 1). Either way the table is then sorted and saved
+// (SortBestPlayers), and what that save met is returned.
+struct BestPlayersSave;
+BestPlayersSave LoadBestPlayers(BestPlayers& table, uint8_t& soundEnabled, int32_t& chosenLevel,
+                                const SavePlace& place, Random& random, const SystemFacts& facts);
 
-// The whole file's bytes, bound to the fingerprint, which ParseBestPlayersFile reads back. Draws
-// the 255 filler letters from the generator.
+// The whole file's bytes, bound to the fingerprint, which ParseBestPlayersFile reads back.
+std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t soundEnabled,
+                                           int32_t chosenLevel, const BestPlayersFiller& filler,
+                                           std::string_view fingerprint);
+// The same with filler letters drawn from the generator.
 std::vector<uint8_t> EncodeBestPlayersFile(const BestPlayers& table, uint8_t soundEnabled,
                                            int32_t chosenLevel, Random& random,
                                            std::string_view fingerprint);
 
-// Writes the whole file at the place (see ReplaceFileBytes: never a partial file, two games in
-// turn). Draws the filler letters first, also when the file then cannot be written; a save that
-// cannot be completed leaves the old file untouched and says why.
+// Lays the whole file down at the place as given, replacing what is there (see ReplaceFileBytes:
+// never a partial file): how a tool or a test puts a table in place. The game itself saves
+// through SortBestPlayers, which keeps what another game filed meanwhile. Draws the filler
+// letters first, also when the file then cannot be written.
 FileWriteResult SaveBestPlayers(const BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
                                 const SavePlace& place, Random& random, const SystemFacts& facts);
 

@@ -1,8 +1,19 @@
 #include "persist/sort_best_players.h"
 
-#include <utility>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/file_bytes.h"
 #include "persist/best_players_file.h"
+#include "persist/fingerprint.h"
+#include "persist/merge_best_players.h"
 
 namespace kv {
 
@@ -21,12 +32,42 @@ int SortBestPlayersTable(BestPlayers& table) {
   return tracked;
 }
 
-int SortBestPlayers(BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
-                    const SavePlace& place, Random& random, const SystemFacts& facts) {
-  const int tracked = SortBestPlayersTable(table);
+BestPlayersSave SortBestPlayers(BestPlayers& table, uint8_t soundEnabled, int32_t chosenLevel,
+                                const SavePlace& place, Random& random, const SystemFacts& facts) {
+  BestPlayersSave save;
+  save.rank = SortBestPlayersTable(table);
+  const BestPlayersFiller filler = DrawBestPlayersFiller(random);
   PrepareSavePlace(place);
-  SaveBestPlayers(table, soundEnabled, chosenLevel, place, random, facts);
-  return tracked;
+  save.file = place.File();
+  save.written = UpdateFileBytes(save.file, [&](FileWriteResult& refusal) {
+    std::optional<std::vector<uint8_t>> bytes;
+    struct stat status {};
+    if (lstat(save.file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+      std::string why;
+      const auto found = ReadFileBytes(save.file, kMaxBestPlayersFileBytes, &why);
+      const auto content =
+          found ? ParseBestPlayersFile(*found, AcceptedFingerprints(facts)) : std::nullopt;
+      if (content) {
+        save.rank = MergeBestPlayers(table, content->table, save.rank);
+      } else if (found || static_cast<uint64_t>(status.st_size) > kMaxBestPlayersFileBytes) {
+        // Read and not ours: kept for whoever it belongs to. A file that could not be read at
+        // all is not judged, and the save meets it as it always did.
+        std::filesystem::path aside = save.file;
+        aside += ".foreign";
+        if (std::rename(save.file.c_str(), aside.c_str()) != 0) {
+          refusal = {FileWriteResult::Outcome::kFailed,
+                     "cannot move the file that is not this player's aside to " + aside.string() +
+                         ": " + std::strerror(errno)};
+          return bytes;
+        }
+        save.setAside = aside;
+      }
+    }
+    bytes =
+        EncodeBestPlayersFile(table, soundEnabled, chosenLevel, filler, BuildFingerprint(facts));
+    return bytes;
+  });
+  return save;
 }
 
 }  // namespace kv

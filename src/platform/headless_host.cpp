@@ -48,4 +48,9 @@ SystemFacts HeadlessHost::GetSystemFacts(const std::filesystem::path& folder) {
   return injectedFacts_ ? *injectedFacts_ : ReadLinuxSystemFacts(folder);
 }
 
+void HeadlessHost::Tell(const std::string& line) {
+  told_.push_back(line);
+  Host::Tell(line);
+}
+
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/host.h"
@@ -29,6 +30,8 @@ class HeadlessHost : public Host {
   bool SoundPlaying() override;
   // The injected facts if a test set some, else this machine's facts for the game folder.
   SystemFacts GetSystemFacts(const std::filesystem::path& folder) override;
+  // Kept for the driver, and shown on stderr as the game's window would.
+  void Tell(const std::string& line) override;
 
   // Driver side.
   void AdvanceMs(int64_t ms) { nowMs_ += ms; }
@@ -51,6 +54,7 @@ class HeadlessHost : public Host {
   int VisibleHeight() const { return visibleHeight_; }
   int PlayingId() const { return playingId_; }
   void SetSystemFacts(const SystemFacts& facts) { injectedFacts_ = facts; }
+  const std::vector<std::string>& Told() const { return told_; }
 
  private:
   int64_t nowMs_ = 0;
@@ -69,6 +73,7 @@ class HeadlessHost : public Host {
   bool looping_ = false;
   int64_t startedMs_ = 0;
   std::optional<SystemFacts> injectedFacts_;
+  std::vector<std::string> told_;
 };
 
 }  // namespace kv

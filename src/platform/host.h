@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -37,6 +38,12 @@ class Host {
 
   // The facts that bind the best-players file to this machine and the folder it is kept in.
   virtual SystemFacts GetSystemFacts(const std::filesystem::path& folder) = 0;
+
+  // One line for the player outside the picture (a result that could not be saved, a file moved
+  // aside): the terminal the game was started from, or the page's console.
+  virtual void Tell(const std::string& line) {
+    std::fprintf(stderr, "korvane2: %s\n", line.c_str());
+  }
 };
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -28,6 +29,7 @@ namespace kv {
 //   version numbers          uname release "major.minor.patch"; the patch stands for the build
 //                            number; the platform identifier is 2, the family of current
 //                            systems in the old numbering
+//   machine id               /etc/machine-id, else /var/lib/dbus/machine-id (32 hex digits)
 //   computer name            gethostname
 //   size of drive C:         total size of the filesystem holding "/"
 //   size of current drive    total size of the filesystem holding the game folder
@@ -87,6 +89,18 @@ long CpuInfoValue(std::string_view key) {
   return -1;
 }
 
+// The machine id: its first line when that is 32 hexadecimal digits, the form both files take.
+std::optional<std::string> ReadMachineId() {
+  for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+    std::string line;
+    if (!std::getline(std::ifstream(file), line)) continue;
+    constexpr size_t kIdDigits = 32;
+    if (line.size() == kIdDigits && line.find_first_not_of("0123456789abcdef") == line.npos)
+      return line;
+  }
+  return std::nullopt;
+}
+
 uint16_t Low16(long value) { return value < 0 ? 0 : static_cast<uint16_t>(value & 0xFFFF); }
 
 int64_t FilesystemBytes(const std::filesystem::path& path) {
@@ -138,6 +152,11 @@ SystemFacts ReadLinuxSystemFacts(const std::filesystem::path& gameFolder) {
     facts.MinorVersion = minor;
     facts.BuildNumber = patch;
     facts.PlatformId = 2;
+  }
+
+  if (const std::optional<std::string> id = ReadMachineId()) {
+    facts.MachineIdKnown = true;
+    facts.MachineId = *id;
   }
 
   char host[256] = {};

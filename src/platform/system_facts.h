@@ -24,6 +24,10 @@ struct SystemFacts {
   uint32_t MinorVersion = 0;
   uint32_t BuildNumber = 0;
   uint32_t PlatformId = 0;
+  // The machine's own identity, which stays the same across updates and renames (on Linux the
+  // id systemd or D-Bus gave the installed system); not known on every machine.
+  bool MachineIdKnown = false;
+  std::string MachineId;
   // The machine's name; left out when not known.
   bool ComputerNameKnown = false;
   std::string ComputerName;

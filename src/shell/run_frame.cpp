@@ -11,6 +11,7 @@
 #include "screens/name_entry.h"
 #include "shell/end_of_game.h"
 #include "shell/pause.h"
+#include "shell/screen_notice_drawing.h"
 #include "shell/simple_screens.h"
 
 namespace kv {
@@ -54,7 +55,10 @@ bool RunFrame(PlayState& game, Machinery& machine) {
       break;
   }
   // A change of screen presents its own first picture.
-  if (game.GameState == startingState) RepaintDrawTarget(machine.screen);
+  if (game.GameState == startingState) {
+    DrawScreenNotice(machine);
+    RepaintDrawTarget(machine.screen);
+  }
   return endProgram;
 }
 

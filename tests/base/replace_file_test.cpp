@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -188,6 +189,69 @@ TEST_F(ReplaceFile, ASaveWaitsForTheLockAndGivesUpOnlyAfterTheWait) {
       EXPECT_EQ(Bytes(File()), kOld);
     }
   }
+}
+
+// The lock is ours alone: made readable by its owner only (an older lock open to every reader is
+// narrowed), so another user cannot open it to hold it; and a lock file another user planted is
+// passed over, never waited for.
+TEST_F(ReplaceFile, AnotherUserCanNeitherHoldNorPlantTheLock) {
+  const fs::path lock = Data() / "one.cfg.lock";
+  work_.Write("DATA/one.cfg.lock", {});
+  fs::permissions(lock, fs::perms(0644));
+  ASSERT_TRUE(ReplaceFileBytes(File(), kOld).Written());
+  struct stat status {};
+  ASSERT_EQ(stat(lock.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+  fs::permissions(work_.Path(), fs::perms::all);
+  fs::permissions(Data(), fs::perms::all);
+  EXPECT_EQ(testing::RunInChild([&] { return open(lock.c_str(), O_RDONLY) < 0 ? 0 : 1; }), 0)
+      << "another user opened the lock";
+
+  if (geteuid() != 0) GTEST_SKIP() << "planting a lock of another user needs root";
+  ASSERT_TRUE(fs::remove(lock));
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(90);
+    const int fd = open(lock.c_str(), O_RDONLY | O_CREAT, 0644);
+    flock(fd, LOCK_EX);
+    (void)!write(ready[1], "x", 1);
+    usleep(static_cast<useconds_t>(kSaveLockWaitMs + 1500) * 1000);
+    _exit(0);
+  }
+  char signal = 0;
+  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  const auto start = std::chrono::steady_clock::now();
+  const FileWriteResult result = ReplaceFileBytes(File(), kNew);
+  const auto took = std::chrono::steady_clock::now() - start;
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  EXPECT_TRUE(result.Written()) << result.error;
+  EXPECT_LT(took, std::chrono::milliseconds(kSaveLockWaitMs / 2));
+  EXPECT_EQ(Bytes(File()), kNew);
+}
+
+// The new bytes are made with the lock held, from the file as it is then; an update that finds
+// nothing to write leaves the file as it was and its reason is the result.
+TEST_F(ReplaceFile, AnUpdateSeesTheFileUnderTheLockAndMayRefuse) {
+  work_.Write("DATA/one.cfg", kOld);
+  const FileWriteResult merged = UpdateFileBytes(File(), [&](FileWriteResult&) {
+    std::vector<uint8_t> bytes = Bytes(File());
+    bytes.insert(bytes.end(), kNew.begin(), kNew.end());
+    return std::optional(bytes);
+  });
+  ASSERT_TRUE(merged.Written()) << merged.error;
+  EXPECT_EQ(Bytes(File()).size(), kOld.size() + kNew.size());
+  const FileWriteResult refused =
+      UpdateFileBytes(File(), [](FileWriteResult& refusal) -> std::optional<std::vector<uint8_t>> {
+        refusal = {FileWriteResult::Outcome::kFailed, "not ours"};
+        return std::nullopt;
+      });
+  EXPECT_EQ(refused.error, "not ours");
+  EXPECT_EQ(Bytes(File()).size(), kOld.size() + kNew.size());
 }
 
 }  // namespace

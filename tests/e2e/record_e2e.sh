@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # A player's game recorded in the real window (korvane2 --record) replays headlessly to the very
-# state the game ended in; the replay would see the last key held lost or a period late; and a
-# game killed in the middle leaves a partial script that still replays.
+# state the game ended in, in any folder, without touching that folder's table; a replay with
+# the last key held lost or a period late fails on its own; and a game killed in the middle
+# leaves a partial script that still replays.
 source "$(dirname "$0")/xvfb_session.sh"
 
-# The game plays in one copy; the replays start from copies of the folder as it was before
-# (a game rewrites its best-players file as it ends, and a replay must start from what it read).
+# The game plays in one copy; the replays run in other copies, whose tables differ (a recording
+# carries the table its game started from).
 cp -r "$build/game" "$work/pristine"
 cp -r "$work/pristine" "$work/game"
 run="$build/bin/korvane2-run"
@@ -38,6 +39,7 @@ session="$work/session.txt"
 [ -s "$session" ] && [ ! -e "$session.partial" ] ||
   { echo "no finished recording"; ls -l "$work"; cat "$work/game.log" "$work"/session.txt*; exit 1; }
 grep -Eq '^seed [0-9]+$' "$session" || { echo "no seed in the recording"; cat "$session"; exit 1; }
+grep -Eq '^table (defaults|[0-9a-f]{1440})$' "$session" || { echo "no table in the recording"; cat "$session"; exit 1; }
 for event in 'down Up' 'up Up' 'down Left' 'move 250 320' 'mousedown 625 12' 'mouseup 625 12'; do
   grep -Eq "^[0-9]+ $event" "$session" || { echo "no '$event' recorded"; cat "$session"; exit 1; }
 done
@@ -47,25 +49,32 @@ jq -e '.GameState == 0 or .GameState == 1' <<<"$ended" >/dev/null ||
 
 # The replay's state, without the sounds (the runner's voice keeps its own time), against the
 # state the game ended in.
-replay() {  # script -> the state JSON at its end, sorted, on stdout
+replay() {  # script -> the state JSON at its end, sorted, on stdout; status 1 when it strays
   rm -rf "$work/replay" && cp -r "$work/pristine" "$work/replay"
-  "$run" --data "$work/replay" --state "$work/replay.json" "$1" >/dev/null
+  "$run" --data "$work/replay" --state "$work/replay.json" "$1" >/dev/null 2>"$work/replay.err" ||
+    return $?
+  cmp -s "$work/pristine/DATA/one.cfg" "$work/replay/DATA/one.cfg" ||
+    { echo "the replay wrote into the folder's table" >&2; return 3; }
   jq -S 'del(.Sounds)' "$work/replay.json"
 }
+# Another table in the replay's folder than the game started from: the recording's own counts.
+"$run" --data "$work/pristine" --low-table - </dev/null
 jq -S . <<<"$ended" >"$work/ended.json"
 replay "$session" >"$work/replayed.json"
 diff -u "$work/ended.json" "$work/replayed.json" ||
   { echo "the replay ended in another state"; cat "$session"; exit 1; }
 
-# The same comparison sees the last Left lost, or one period late.
+# The replay sees the last Left lost, or one period late, and fails.
 left="$(grep -E '^[0-9]+ down Left$' "$session" | tail -n 1)"
 frame="${left%% *}"
 grep -vx "$left" "$session" >"$work/lost.txt"
 sed "s/^$left\$/$((frame + 1)) down Left/" "$session" >"$work/late.txt"
 for mutated in lost late; do
-  replay "$work/$mutated.txt" >"$work/$mutated.json"
-  if cmp -s "$work/ended.json" "$work/$mutated.json"; then
-    echo "a replay with the last Left $mutated ends in the same state"
+  status=0
+  replay "$work/$mutated.txt" >/dev/null || status=$?
+  if [ "$status" != 1 ] || ! grep -q "differs from the recording\|another state than the recording" "$work/replay.err"; then
+    echo "a replay with the last Left $mutated did not fail as a stray replay (status $status)"
+    cat "$work/replay.err"
     exit 1
   fi
 done

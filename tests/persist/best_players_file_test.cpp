@@ -35,6 +35,14 @@ class BestPlayersFile : public ::testing::Test {
     std::filesystem::create_directory(folder_.Path() / "DATA");
     facts_.ComputerNameKnown = true;
     facts_.ComputerName = "testbox";
+    facts_.MachineIdKnown = true;
+    facts_.MachineId = "0123456789abcdef0123456789abcdef";
+    facts_.VersionKnown = true;
+    facts_.MajorVersion = 6;
+    facts_.MinorVersion = 1;
+    facts_.BuildNumber = 112;
+    facts_.NumberOfProcessors = 2;
+    facts_.SystemDiskBytes = 1 << 30;
     facts_.CurrentDirectory = folder_.Path().string();
   }
 
@@ -47,8 +55,14 @@ class BestPlayersFile : public ::testing::Test {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
   }
 
-  void Load() { LoadBestPlayers(table_, sound_, level_, folder_.Path(), random_, facts_); }
-  int Sort() { return SortBestPlayers(table_, sound_, level_, folder_.Path(), random_, facts_); }
+  std::filesystem::path Aside() const { return folder_.Path() / "DATA" / "one.cfg.foreign"; }
+
+  BestPlayersSave Load() {
+    return LoadBestPlayers(table_, sound_, level_, folder_.Path(), random_, facts_);
+  }
+  int Sort() {
+    return SortBestPlayers(table_, sound_, level_, folder_.Path(), random_, facts_).rank;
+  }
 
   // A table that differs from the defaults everywhere, saved as the machine's file.
   void SaveOwnTable() {
@@ -152,7 +166,7 @@ TEST_F(BestPlayersFile, ParsesBytesForTheFactsGivenOnly) {
   table.Slot(3) = {"Ann Bee", 1000000, 4};
   const std::string fingerprint = BuildFingerprint(facts_);
   const std::vector<uint8_t> bytes = EncodeBestPlayersFile(table, 1, 9, random_, fingerprint);
-  const std::optional<BestPlayersFileContent> read = ParseBestPlayersFile(bytes, fingerprint);
+  const std::optional<BestPlayersFileContent> read = ParseBestPlayersFile(bytes, {&fingerprint, 1});
   ASSERT_TRUE(read);
   EXPECT_EQ(read->table.Slot(3).Name, "ann bee");
   EXPECT_EQ(read->table.Slot(3).Score, 1000000);
@@ -161,8 +175,9 @@ TEST_F(BestPlayersFile, ParsesBytesForTheFactsGivenOnly) {
   EXPECT_EQ(read->chosenLevel, 9);
   SystemFacts elsewhere = facts_;
   elsewhere.CurrentDirectory += "/moved";
-  EXPECT_FALSE(ParseBestPlayersFile(bytes, BuildFingerprint(elsewhere)));
-  EXPECT_FALSE(ParseBestPlayersFile(std::span(bytes).first(kBestPlayersFileSize - 1), fingerprint));
+  EXPECT_FALSE(ParseBestPlayersFile(bytes, AcceptedFingerprints(elsewhere)));
+  EXPECT_FALSE(
+      ParseBestPlayersFile(std::span(bytes).first(kBestPlayersFileSize - 1), {&fingerprint, 1}));
 }
 
 TEST_F(BestPlayersFile, ExtraBytesAreReadPastAndDroppedBySave) {
@@ -183,13 +198,14 @@ struct Damage {
 
 class DamagedFile : public BestPlayersFile, public ::testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedFile, GivesTheDefaultsAndIsRewritten) {
+TEST_P(DamagedFile, GivesTheDefaultsAndIsRewrittenWithTheOldFileKeptAside) {
   SaveOwnTable();
   std::vector<uint8_t> bytes = FileBytes();
   GetParam().apply(bytes, facts_);
   WriteBytes(bytes);
   Load();
   ExpectDefaults();
+  EXPECT_EQ(ReadFileBytes(Aside(), kMaxBestPlayersFileBytes), bytes);
   table_ = BestPlayers{};
   Load();  // the rewritten file holds the defaults (names now in lower case)
   EXPECT_EQ(table_.Slot(1).Score, 100000);
@@ -205,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"fingerprint_length_255", [](auto& bytes, auto&) { bytes[465] = 255; }},
         Damage{"fingerprint_letter", [](auto& bytes, auto&) { bytes[470] ^= 1; }},
         Damage{"other_folder", [](auto&, auto& facts) { facts.CurrentDirectory += "2"; }},
-        Damage{"other_machine", [](auto&, auto& facts) { facts.ComputerName = "otherbox"; }}),
+        Damage{"other_machine", [](auto&, auto& facts) { facts.MachineId[0] = 'f'; }},
+        Damage{"other_processor", [](auto&, auto& facts) { facts.ProcessorRevision = 7; }}),
     [](const auto& test) { return std::string(test.param.what); });
 
 TEST_F(BestPlayersFile, NameLength15IsAccepted) {
@@ -378,6 +395,121 @@ TEST_F(BestPlayersFile, TwoGamesSavingAtOnceNeverLeaveAPartialTable) {
     ++reads;
   }
   EXPECT_GT(reads, 10);
+}
+
+// What changes while the machine stays the same (an update of the system, a new host name, a
+// disk grown, processors taken offline) keeps the table; each of these lost it for good before.
+TEST_F(BestPlayersFile, TheTableOutlivesUpdatesAndRenamesOfTheMachine) {
+  const struct {
+    const char* what;
+    std::function<void(SystemFacts&)> change;
+  } cases[] = {
+      {"kernel release", [](SystemFacts& f) { f.MajorVersion = 2, f.MinorVersion = 6; }},
+      {"kernel build", [](SystemFacts& f) { f.BuildNumber = 113; }},
+      {"host name", [](SystemFacts& f) { f.ComputerName = "renamed"; }},
+      {"disk size", [](SystemFacts& f) { f.SystemDiskBytes *= 2, f.GameDiskBytes = 5; }},
+      {"processors online", [](SystemFacts& f) { f.NumberOfProcessors = 1; }},
+  };
+  for (const auto& c : cases) {
+    SaveOwnTable();
+    c.change(facts_);
+    table_ = BestPlayers{};
+    Load();
+    EXPECT_EQ(table_.Slot(1).Name, "player 1") << c.what;
+    EXPECT_FALSE(std::filesystem::exists(Aside())) << c.what;
+    SetUp();
+  }
+  // Without a machine id, the host name stands for the machine.
+  facts_.MachineIdKnown = false;
+  SaveOwnTable();
+  facts_.ComputerName = "renamed";
+  Load();
+  ExpectDefaults();
+}
+
+// A file the game wrote before the fingerprint changed is read as the player's own and
+// rewritten with the new one, which reads back.
+TEST_F(BestPlayersFile, AFileOfTheEarlierFingerprintStillLoads) {
+  BestPlayers table = DefaultBestPlayers();
+  table.Slot(1) = {"Old Timer", 777777, 9};
+  WriteBytes(EncodeBestPlayersFile(table, 1, 5, random_, BuildEarlierFingerprint(facts_)));
+  Load();
+  EXPECT_EQ(table_.Slot(1).Name, "old timer");
+  EXPECT_EQ(level_, 5);
+  const std::vector<uint8_t> bytes = FileBytes();
+  const std::string now = BuildFingerprint(facts_);
+  EXPECT_EQ(std::string(bytes.begin() + 466, bytes.begin() + 466 + bytes[465]), now);
+  EXPECT_NE(now, BuildEarlierFingerprint(facts_));
+  table_ = BestPlayers{};
+  Load();
+  EXPECT_EQ(table_.Slot(1).Name, "old timer");
+}
+
+// A file that is not the player's is moved aside once, never overwritten; a later foreign file
+// replaces the one kept aside (the newest is kept), and the player's own file is never moved.
+TEST_F(BestPlayersFile, AForeignFileIsMovedAsideOnceKeepingTheNewest) {
+  SystemFacts elsewhere = facts_;
+  elsewhere.CurrentDirectory = "/somewhere/else";
+  BestPlayers theirs = DefaultBestPlayers();
+  theirs.Slot(1) = {"First Owner", 500000, 3};
+  const std::vector<uint8_t> first =
+      EncodeBestPlayersFile(theirs, 1, 2, random_, BuildFingerprint(elsewhere));
+  WriteBytes(first);
+  const BestPlayersSave save = Load();
+  ExpectDefaults();
+  EXPECT_EQ(save.setAside, Aside());
+  EXPECT_TRUE(save.written.Written());
+  EXPECT_EQ(ReadFileBytes(Aside(), kMaxBestPlayersFileBytes), first);
+  // Saving again moves nothing: the file is the player's now.
+  table_.Slot(10) = {"Me", 1, 1};
+  EXPECT_TRUE(
+      SortBestPlayers(table_, sound_, level_, folder_.Path(), random_, facts_).setAside.empty());
+  EXPECT_EQ(ReadFileBytes(Aside(), kMaxBestPlayersFileBytes), first);
+
+  theirs.Slot(1).Name = "Second Owner";
+  const std::vector<uint8_t> second =
+      EncodeBestPlayersFile(theirs, 1, 2, random_, BuildFingerprint(elsewhere));
+  WriteBytes(second);
+  EXPECT_EQ(Load().setAside, Aside());
+  EXPECT_EQ(ReadFileBytes(Aside(), kMaxBestPlayersFileBytes), second);
+}
+
+// Two games in one folder, each with its table in memory: whatever one files, the other's next
+// save keeps, and the switch and level saved are those of the game that saves.
+TEST_F(BestPlayersFile, TwoGamesInOneFolderKeepEachOthersResults) {
+  BestPlayers first, second;
+  uint8_t firstSound = 0, secondSound = 0;
+  int32_t firstLevel = 0, secondLevel = 0;
+  LoadBestPlayers(first, firstSound, firstLevel, folder_.Path(), random_, facts_);
+  LoadBestPlayers(second, secondSound, secondLevel, folder_.Path(), random_, facts_);
+  for (int result = 1; result <= 6; ++result) {
+    first.Slot(10) = {"First " + std::to_string(result), 200000 + result, result};
+    EXPECT_EQ(SortBestPlayers(first, firstSound, firstLevel, folder_.Path(), random_, facts_).rank,
+              1);
+  }
+  // The second game toggles its sound: it saves its old table, which once wiped the six.
+  secondSound = 1;
+  secondLevel = 4;
+  const BestPlayersSave save =
+      SortBestPlayers(second, secondSound, secondLevel, folder_.Path(), random_, facts_);
+  EXPECT_TRUE(save.written.Written()) << save.written.error;
+  EXPECT_EQ(second.Slot(1).Name, "first 6") << "the second game sees the results too";
+  Load();
+  for (int slot = 1; slot <= 6; ++slot)
+    EXPECT_EQ(table_.Slot(slot).Name, "first " + std::to_string(7 - slot)) << slot;
+  EXPECT_EQ(table_.Slot(7).Name, "mira holt");
+  EXPECT_EQ(sound_, 1);
+  EXPECT_EQ(level_, 4);
+  // And the second game's own result, filed later, joins the first game's at its next save, below
+  // the equal score that was there first.
+  second.Slot(10) = {"Second", 200003, 2};
+  EXPECT_EQ(SortBestPlayers(second, secondSound, secondLevel, folder_.Path(), random_, facts_).rank,
+            5);
+  first.Slot(10).Name = "First 7";
+  SortBestPlayers(first, firstSound, firstLevel, folder_.Path(), random_, facts_);
+  EXPECT_EQ(first.Slot(4).Name, "First 3");
+  EXPECT_EQ(first.Slot(5).Name, "second");
+  EXPECT_EQ(first.Slot(10).Name, "First 7");
 }
 
 }  // namespace

@@ -43,20 +43,45 @@ SystemFacts SmallMachine() {
   return facts;
 }
 
-TEST(BuildFingerprint, SpellsTheFactsInTheirOrder) {
-  const std::string letters = BuildFingerprint(SmallMachine());
+TEST(BuildFingerprint, SpellsTheLastingFactsInTheirOrder) {
+  SystemFacts facts = SmallMachine();
+  EXPECT_EQ(Spelt(BuildFingerprint(facts)),
+            "vm"
+            "9"
+            "8664"
+            "26"
+            "513"
+            "/g");
+  facts.MachineIdKnown = true;
+  facts.MachineId = "4f0c";
+  EXPECT_EQ(Spelt(BuildFingerprint(facts)),
+            "4f0c"
+            "9"
+            "8664"
+            "26"
+            "513"
+            "/g");
+  facts.ComputerNameKnown = false;
+  facts.MachineIdKnown = false;
+  EXPECT_EQ(Spelt(BuildFingerprint(facts)),
+            "9"
+            "8664"
+            "26"
+            "513"
+            "/g");
+}
+
+TEST(BuildEarlierFingerprint, SpellsEveryFactInTheirOrder) {
+  const std::string letters = BuildEarlierFingerprint(SmallMachine());
   EXPECT_EQ(Spelt(letters),
             "94096328664655362651314861844"
             "2vm"
             "1000-1/g");
   EXPECT_EQ(letters.size() % 2, 0u);
-}
-
-TEST(BuildFingerprint, UnknownVersionAndNameAreLeftOut) {
   SystemFacts facts = SmallMachine();
   facts.VersionKnown = false;
   facts.ComputerNameKnown = false;
-  EXPECT_EQ(Spelt(BuildFingerprint(facts)), "9409632866465536265131000-1/g");
+  EXPECT_EQ(Spelt(BuildEarlierFingerprint(facts)), "9409632866465536265131000-1/g");
 }
 
 TEST(BuildFingerprint, OnlyTheFirst125BytesCount) {

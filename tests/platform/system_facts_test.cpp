@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "platform/headless_host.h"
 #include "support/temp_folder.h"
 
@@ -21,6 +24,12 @@ TEST(ReadLinuxSystemFacts, DescribesThisMachineAndTheGameFolder) {
   EXPECT_GT(facts.SystemDiskBytes, 0);
   EXPECT_GT(facts.GameDiskBytes, 0);
   EXPECT_EQ(facts.CurrentDirectory, folder.Path().string());
+  // The machine id is the first line of the file systemd keeps, where the machine has one.
+  std::string id;
+  if (std::getline(std::ifstream("/etc/machine-id"), id) && id.size() == 32) {
+    EXPECT_TRUE(facts.MachineIdKnown);
+    EXPECT_EQ(facts.MachineId, id);
+  }
 }
 
 TEST(ReadLinuxSystemFacts, TheSameFolderHoweverNamedGivesTheSameFacts) {

@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "base/file_bytes.h"
 #include "base/key_table.h"
+#include "persist/best_players_file.h"
 #include "platform/frame_period.h"
 #include "platform/headless_host.h"
+#include "platform/system_facts.h"
 #include "shell/kv_form.h"
+#include "shell/record/recorded_table.h"
 #include "shell/record/state_json.h"
 #include "support/built_game.h"
 #include "support/state_json.h"
@@ -42,7 +46,8 @@ class Window {
     form_->StartProgram();
     recorder_ = std::make_unique<InputRecorder>(
         *form_, [this](const std::string& line) { recorded_.script += line + "\n"; });
-    recorder_->Begin(host_.ClockSeed());
+    recorder_->Begin(host_.ClockSeed(), RecordedTable(form_->Game()));
+    recorder_->CheckStates([this] { return StateDigest(*form_); });
   }
 
   WindowEvents& Events() { return *recorder_; }
@@ -62,6 +67,7 @@ class Window {
   Recorded Finish() {
     form_->FormDestroy();
     recorded_.finalState = StateJson(*form_, host_.Terminated());
+    recorder_->Comment(kFinalStateMark + RecordedState(*form_, host_.Terminated()).dump());
     return recorded_;
   }
 
@@ -148,6 +154,8 @@ Replayed Replay(const fs::path& folder, const std::string& script,
     replayed.hashes.push_back(PlayStateHash(game));
   };
   replayed.result = RunScript(options, parsed);
+  // A replay that strays from the recording ends there, without a final state.
+  if (!replayed.result.ok) return replayed;
   replayed.finalState = testing::ReadState(*options.finalState);
   // The replay's sounds keep the runner's time, not the player's.
   replayed.finalState.erase("Sounds");
@@ -213,6 +221,41 @@ TEST_F(InputRecorderTest, ALostOrLateEventOrAnotherSeedIsSeen) {
   EXPECT_EQ(FirstDifference(recorded_.hashes, late.hashes), frame) << line;
   const Replayed reseeded = ReplayCopy(recorded_.script, kSeed + 1);
   EXPECT_NE(FirstDifference(recorded_.hashes, reseeded.hashes), -1);
+
+  // The runner sees each itself, at the first state the recording holds after the change.
+  for (const Replayed* strayed : {&lost, &late, &reseeded}) {
+    EXPECT_FALSE(strayed->result.ok);
+    EXPECT_TRUE(strayed->result.diverged) << strayed->result.error;
+  }
+  const int64_t firstCheck =
+      (frame / InputRecorder::kCheckPeriods + 1) * InputRecorder::kCheckPeriods;
+  EXPECT_NE(lost.result.error.find("at frame " + std::to_string(firstCheck) + " "),
+            std::string::npos)
+      << lost.result.error;
+  EXPECT_NE(reseeded.result.error.find("at frame 20 "), std::string::npos) << reseeded.result.error;
+}
+
+// A recording carries the table its game started from: replayed in a folder holding another
+// table it plays the same, and that folder's table is never touched.
+TEST(InputRecording, ReplaysAnywhereAndNeverTouchesTheFoldersTable) {
+  testing::TempFolder work;
+  const fs::path recordedIn = testing::CopyOfBuiltGame(work, "recorded");
+  BestPlayers table;
+  for (int slot = 1; slot <= kBestPlayerSlots; ++slot)
+    table.Slot(slot) = {"Rec " + std::to_string(slot), 700000 - slot, 2};
+  Random random;
+  ASSERT_TRUE(
+      SaveBestPlayers(table, 1, 3, recordedIn, random, ReadLinuxSystemFacts(recordedIn)).Written());
+  const Recorded recorded = RecordSession(recordedIn, 99);
+  EXPECT_EQ(recorded.finalState.at("BestPlayers").at(0).at("Name"), "rec 1");
+
+  const fs::path elsewhere = testing::CopyOfBuiltGame(work, "elsewhere");
+  const fs::path file = elsewhere / "DATA" / "one.cfg";
+  const auto before = ReadFileBytes(file, kMaxBestPlayersFileBytes);
+  const Replayed replayed = Replay(elsewhere, recorded.script);
+  ASSERT_TRUE(replayed.result.ok) << replayed.result.error;
+  EXPECT_EQ(replayed.finalState, nlohmann::json(recorded.finalState));
+  EXPECT_EQ(ReadFileBytes(file, kMaxBestPlayersFileBytes), before);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/sdl/sdl_host.h"
 #include "shell/kv_form.h"
 #include "shell/record/input_recorder.h"
+#include "shell/record/recorded_table.h"
 #include "shell/record/state_json.h"
 #include "support/built_game.h"
 #include "support/dummy_sdl_host.h"
@@ -67,7 +68,7 @@ TEST(SdlRecording, TheWindowsSessionReplaysToTheStateItEndedIn) {
     auto form = std::make_unique<TKVForm>(host, played);
     form->StartProgram();
     InputRecorder recorder(*form, [&script](const std::string& line) { script += line + "\n"; });
-    recorder.Begin(host.ClockSeed());
+    recorder.Begin(host.ClockSeed(), RecordedTable(form->Game()));
     int step = 0;
     // Half a second a step: a frame that dissolves a picture in takes longer than the period.
     const SDL_TimerID timer = SDL_AddTimer(500, NextStep, &step);

@@ -9,9 +9,10 @@ using Kind = ScriptEvent::Kind;
 InputRecorder::InputRecorder(WindowEvents& game, std::function<void(const std::string&)> write)
     : game_(game), write_(std::move(write)) {}
 
-void InputRecorder::Begin(uint32_t seed) {
+void InputRecorder::Begin(uint32_t seed, const std::vector<uint8_t>& table) {
   Comment("A game recorded by korvane2 --record; replay it with korvane2-run SCRIPT");
   write_(FormatScriptSeed(seed));
+  write_(FormatScriptTable(table));
 }
 
 void InputRecorder::Comment(const std::string& text) { write_("# " + text); }
@@ -56,6 +57,7 @@ void InputRecorder::ScreenMouseUp(int x, int y) {
 void InputRecorder::ThreadedTimer1Timer() {
   game_.ThreadedTimer1Timer();
   ++frame_;
+  if (digest_ && frame_ % kCheckPeriods == 0) Comment(FormatScriptCheck(frame_, digest_()));
 }
 
 void InputRecorder::AppDeactivate() {

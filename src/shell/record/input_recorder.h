@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/window_events.h"
 #include "shell/record/script.h"
@@ -17,8 +19,13 @@ class InputRecorder : public WindowEvents {
   // `write` takes one line without its newline.
   InputRecorder(WindowEvents& game, std::function<void(const std::string&)> write);
 
-  // The script's first lines: what it is, and the clock seed the game started from.
-  void Begin(uint32_t seed);
+  // The script's first lines: what it is, the clock seed and the best-players file's bytes the
+  // game started from (RecordedTable).
+  void Begin(uint32_t seed, const std::vector<uint8_t>& table);
+  // After every kCheckPeriods timer periods, a comment with the digest of the game's state then,
+  // which a replay compares with its own.
+  void CheckStates(std::function<std::string()> digest) { digest_ = std::move(digest); }
+  static constexpr int64_t kCheckPeriods = 20;
   // A comment line of the script.
   void Comment(const std::string& text);
   // The timer periods run so far: the frame the next event is written at.
@@ -43,6 +50,7 @@ class InputRecorder : public WindowEvents {
   WindowEvents& game_;
   std::function<void(const std::string&)> write_;
   int64_t frame_ = 0;
+  std::function<std::string()> digest_;
 };
 
 }  // namespace kv

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/key_table.h"
 
@@ -95,11 +98,29 @@ ParsedScript ParseScript(std::istream& in) {
     script.error = "line " + std::to_string(lineNumber) + ": " + why;
     script.events.clear();
     script.seed.reset();
+    script.table.reset();
+    script.checks.clear();
+    script.finalState.reset();
     return script;
   };
   while (std::getline(in, text)) {
     ++lineNumber;
-    if (const auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+    if (const auto hash = text.find('#'); hash != std::string::npos) {
+      const std::string comment = text.substr(hash + 1);
+      text.erase(hash);
+      if (comment.rfind(std::string(" ") + kFinalStateMark, 0) == 0) {
+        script.finalState = comment.substr(1 + std::string(kFinalStateMark).size());
+      } else if (comment.rfind(" check ", 0) == 0) {
+        std::istringstream words(comment.substr(7));
+        ScriptCheck check;
+        check.line = lineNumber;
+        std::string frame;
+        // Any other comment that happens to begin with the word is only a comment.
+        if ((words >> frame >> check.digest) && ParseInt(frame, check.frame) && check.frame >= 0 &&
+            check.frame <= kMaxScriptFrame)
+          script.checks.push_back(check);
+      }
+    }
     std::istringstream words(text);
     std::vector<std::string> parts;
     for (std::string word; words >> word;) parts.push_back(word);
@@ -110,6 +131,24 @@ ParsedScript ParseScript(std::istream& in) {
         return fail("seed takes a whole number from 0 to 4294967295");
       if (script.seed || !script.events.empty()) return fail("one seed, before the first event");
       script.seed = static_cast<uint32_t>(seed);
+      continue;
+    }
+    if (Lower(parts[0]) == "table") {
+      if (script.table || !script.events.empty()) return fail("one table, before the first event");
+      std::vector<uint8_t> bytes;
+      const std::string hex = parts.size() == 2 ? parts[1] : std::string();
+      constexpr size_t kMaxTableBytes = 4096;
+      if (hex != kDefaultTable &&
+          (hex.empty() || hex.size() % 2 != 0 || hex.size() > 2 * kMaxTableBytes ||
+           hex.find_first_not_of("0123456789abcdef") != std::string::npos))
+        return fail("table takes \"defaults\" or the file's bytes in lower-case hexadecimal");
+      if (hex == kDefaultTable) {
+        script.table = std::move(bytes);
+        continue;
+      }
+      for (size_t i = 0; i < hex.size(); i += 2)
+        bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+      script.table = std::move(bytes);
       continue;
     }
     ScriptEvent event;
@@ -161,6 +200,21 @@ ParsedScript ParseScript(std::istream& in) {
 }
 
 std::string FormatScriptSeed(uint32_t seed) { return "seed " + std::to_string(seed); }
+
+std::string FormatScriptTable(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return std::string("table ") + kDefaultTable;
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string line = "table ";
+  for (uint8_t byte : bytes) {
+    line += kDigits[byte >> 4];
+    line += kDigits[byte & 0x0F];
+  }
+  return line;
+}
+
+std::string FormatScriptCheck(int64_t frame, const std::string& digest) {
+  return "check " + std::to_string(frame) + " " + digest;
+}
 
 std::string FormatScriptEvent(const ScriptEvent& event) {
   const EventName* named = nullptr;

@@ -123,4 +123,31 @@ Json StateJson(TKVForm& form, bool terminated) {
 
 std::string StateText(const Json& state) { return state.dump(2, ' ', true) + "\n"; }
 
+Json RecordedState(TKVForm& form, bool terminated) {
+  Json state = StateJson(form, terminated);
+  state.erase("Sounds");
+  return state;
+}
+
+std::string StateDigest(TKVForm& form) {
+  // FNV-1a over the state's text: the same on every machine, unlike std::hash.
+  uint64_t hash = 0xcbf29ce484222325ULL;
+  for (const char c : RecordedState(form, false).dump()) {
+    hash ^= static_cast<uint8_t>(c);
+    hash *= 0x100000001b3ULL;
+  }
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string digest(16, '0');
+  for (int i = 15; i >= 0; --i, hash >>= 4) digest[static_cast<size_t>(i)] = kDigits[hash & 0xF];
+  return digest;
+}
+
+std::string FirstDifference(const Json& expected, const Json& actual) {
+  for (const auto& [key, value] : expected.items())
+    if (!actual.contains(key) || actual[key] != value) return key;
+  for (const auto& [key, value] : actual.items())
+    if (!expected.contains(key)) return key;
+  return "";
+}
+
 }  // namespace kv

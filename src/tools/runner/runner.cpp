@@ -1,13 +1,19 @@
 #include "tools/runner/runner.h"
 
+#include <stdlib.h>
+
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "persist/save_place.h"
 #include "platform/frame_period.h"
 #include "platform/headless_host.h"
 #include "shell/kv_form.h"
+#include "shell/record/recorded_table.h"
 #include "shell/record/state_json.h"
 #include "tools/png/png_file.h"
 #include "tools/runner/input_delivery.h"
@@ -38,6 +44,13 @@ class PendingShots {
   void Add(const ScriptEvent& event) { shots_.push_back({event.count, event.file, event.line}); }
   // The first shot that could not be written, as "line N: ...".
   const std::string& Error() const { return error_; }
+  // A shot whose picture never came before the run ended, as "line N: ...".
+  std::string Unreached() const {
+    if (shots_.empty()) return "";
+    const Shot& shot = shots_.front();
+    return "line " + std::to_string(shot.line) + ": the run ended " +
+           std::to_string(shot.remaining) + " picture(s) before " + shot.file + " was due";
+  }
 
  private:
   struct Shot {
@@ -89,6 +102,33 @@ bool Deliver(const ScriptEvent& event, TKVForm& form, HeadlessHost& host, Pendin
   return true;
 }
 
+// A folder of the run's own for a recording's table, removed with it.
+class ReplayFolder {
+ public:
+  ReplayFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "korvane2-replay-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~ReplayFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  ReplayFolder(const ReplayFolder&) = delete;
+  ReplayFolder& operator=(const ReplayFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+RunResult Failed(RunResult result, const std::string& error, bool diverged = false) {
+  result.ok = false;
+  result.diverged = diverged;
+  result.error = error;
+  return result;
+}
+
 }  // namespace
 
 RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
@@ -96,7 +136,17 @@ RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
   HeadlessHost host;
   host.SetClockSeed(options.seed.value_or(script.seed.value_or(1)));
   SoundLog log;
-  auto form = std::make_unique<TKVForm>(host, options.gameFolder);
+  SavePlace saves(options.gameFolder);
+  std::optional<ReplayFolder> replayFolder;
+  if (script.table) {
+    replayFolder.emplace();
+    if (replayFolder->Path().empty()) return Failed(result, "cannot make a folder for the replay");
+    saves = SavePlace(replayFolder->Path(), "one.cfg", false);
+    std::string error;
+    if (!PlaceRecordedTable(*script.table, saves, host.GetSystemFacts(saves.folder), error))
+      return Failed(result, error);
+  }
+  auto form = std::make_unique<TKVForm>(host, options.gameFolder, saves);
   form->Machine().sound.log = &log;
   form->StartProgram();
   PendingShots shots(host);
@@ -105,6 +155,7 @@ RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
   const int64_t lastEventFrame = script.events.empty() ? 0 : script.events.back().frame;
   const int64_t frames = options.frames.value_or(lastEventFrame + 1);
   size_t next = 0;
+  size_t check = 0;
   for (int64_t frame = 0;; ++frame) {
     log.currentFrame = frame;
     for (; next < script.events.size() && script.events[next].frame == frame; ++next) {
@@ -122,16 +173,33 @@ RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
     result.framesRun = frame + 1;
     if (options.afterFrame) options.afterFrame(frame + 1, form->Game(), host);
     if (!shots.Error().empty()) break;
+    for (; check < script.checks.size() && script.checks[check].frame <= result.framesRun; ++check)
+      if (script.checks[check].frame == result.framesRun &&
+          StateDigest(*form) != script.checks[check].digest)
+        return Failed(result,
+                      "the replay differs from the recording at frame " +
+                          std::to_string(result.framesRun) + " (line " +
+                          std::to_string(script.checks[check].line) + ")",
+                      true);
   }
-  if (!shots.Error().empty()) {
-    result.ok = false;
-    result.error = shots.Error();
-    return result;
-  }
+  result.told = host.Told();
+  if (!shots.Error().empty()) return Failed(result, shots.Error());
+  if (const std::string unreached = shots.Unreached(); !unreached.empty())
+    return Failed(result, unreached);
   form->FormDestroy();
-  if (options.finalState && !WriteState(*options.finalState, *form, host)) {
-    result.ok = false;
-    result.error = "cannot write " + options.finalState->string();
+  if (options.finalState && !WriteState(*options.finalState, *form, host))
+    return Failed(result, "cannot write " + options.finalState->string());
+  if (script.finalState) {
+    const auto recorded = nlohmann::ordered_json::parse(*script.finalState, nullptr, false);
+    const std::string field =
+        recorded.is_discarded()
+            ? "the state"
+            : FirstDifference(recorded, RecordedState(*form, host.Terminated()));
+    if (!field.empty())
+      return Failed(result,
+                    "the replay ends in another state than the recording at frame " +
+                        std::to_string(result.framesRun) + ": " + field + " differs",
+                    true);
   }
   return result;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "shell/record/script.h"
 
@@ -26,13 +27,18 @@ struct RunOptions {
 
 struct RunResult {
   bool ok = true;
+  // The replay strayed from a state the recording holds (`error` names the frame and field).
+  bool diverged = false;
   std::string error;
-  int64_t framesRun = 0;  // timer periods that passed
+  int64_t framesRun = 0;          // timer periods that passed
+  std::vector<std::string> told;  // the lines the game had for the player outside the picture
 };
 
 // Plays a script against the game with a headless host: the same shell and frames as the
 // real window, 55 ms of the run's own time per timer period. The timer is off until the first
-// key press or click, as in the game; its periods still pass.
+// key press or click, as in the game; its periods still pass. A script that carries its table (a
+// recording) starts from it in a temporary folder of its own, which it saves into instead of the
+// game folder, and is checked against the states it holds: the first that differs ends the run.
 RunResult RunScript(const RunOptions& options, const ParsedScript& script);
 
 }  // namespace kv

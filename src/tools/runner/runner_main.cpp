@@ -1,12 +1,16 @@
 // korvane2-run: plays a script of timed input events against the game without a window.
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
+#include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
+#include "base/file_bytes.h"
 #include "shell/record/script.h"
 #include "tools/runner/low_table.h"
 #include "tools/runner/monkey.h"
@@ -24,9 +28,56 @@ bool ParseNumber(std::string_view text, int64_t& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
+// A script larger than this is not one: an hour of play records well under a megabyte.
+constexpr uint64_t kMaxScriptBytes = uint64_t{256} << 20;
+
 int Fail(const std::string& message) {
   std::fprintf(stderr, "korvane2-run: %s\n", message.c_str());
   return 2;
+}
+
+void PrintHelp() {
+  std::printf(
+      "korvane2-run %s: plays Korvane2 without a window, from a script of timed input events\n"
+      "(or from random input, the monkey), as tests, bug reports and demos need.\n\n%s\n"
+      "options:\n"
+      "  --data DIR         the game folder holding DATA/ (default: the current folder)\n"
+      "  --seed N           the clock seed (default: the script's seed line, else 1)\n"
+      "  --frames N         timer periods to run in all (default: one past the last event)\n"
+      "  --start-level N    begin a normal game on level N (1 to 11) at once\n"
+      "  --state FILE       write the state JSON when the run ends\n"
+      "  --low-table        first lay down a table of negative scores every result beats\n"
+      "  --monkey N         play N periods of random input, checking the game's records\n"
+      "  --help, --version  this text; the version\n\n"
+      "A recording made by korvane2 --record carries the best players it started from and is\n"
+      "replayed in a folder of its own, never touching DIR's table; a replay that differs from\n"
+      "a state the recording holds fails with status 1. Bad arguments and scripts give\n"
+      "status 2. See the README for the script language.\n",
+      KV_VERSION, kUsage);
+}
+
+// The script's text, read with a cap like every other file; "-" is the standard input.
+std::optional<std::string> ReadScriptText(const std::string& name, std::string& refusal) {
+  if (name != "-") {
+    const auto bytes = kv::ReadFileBytes(name, kMaxScriptBytes, &refusal);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+  }
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n < 0) {
+      refusal = "cannot read the standard input";
+      return std::nullopt;
+    }
+    if (n == 0) return text;
+    if (text.size() + static_cast<size_t>(n) > kMaxScriptBytes) {
+      refusal = "larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<size_t>(n));
+  }
 }
 
 // A soak run: its outcome on one line, and the periods each screen held, for the record.
@@ -57,6 +108,14 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
     int64_t number = 0;
+    if (arg == "--help" || arg == "-h") {
+      PrintHelp();
+      return 0;
+    }
+    if (arg == "--version") {
+      std::printf("korvane2-run %s\n", KV_VERSION);
+      return 0;
+    }
     if (arg == "--data" && hasValue) {
       options.gameFolder = argv[++i];
     } else if (arg == "--seed" && hasValue) {
@@ -87,31 +146,38 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (lowTable) {
-    const kv::FileWriteResult written = kv::WriteLowBestPlayersTable(options.gameFolder);
-    if (!written.Written()) return Fail("--low-table: " + written.error);
+  // The command line is whole and sound before anything is touched.
+  std::error_code error;
+  if (!std::filesystem::is_directory(options.gameFolder, error))
+    return Fail("--data: " + options.gameFolder.string() + " is not a folder");
+  if (monkeyFrames &&
+      (!scriptName.empty() || options.frames || options.startLevel || options.finalState)) {
+    std::fputs(kUsage, stderr);
+    return 2;
   }
-  if (monkeyFrames) {
-    if (!scriptName.empty() || options.frames || options.startLevel || options.finalState) {
-      std::fputs(kUsage, stderr);
-      return 2;
-    }
-    return Monkey(options.gameFolder, options.seed.value_or(1), *monkeyFrames);
-  }
-  if (scriptName.empty()) {
+  if (!monkeyFrames && scriptName.empty()) {
     std::fputs(kUsage, stderr);
     return 2;
   }
   kv::ParsedScript script;
-  if (scriptName == "-") {
-    script = kv::ParseScript(std::cin);
-  } else {
-    std::ifstream in(scriptName);
-    if (!in) return Fail("cannot read " + scriptName);
+  if (!monkeyFrames) {
+    std::string refusal;
+    const std::optional<std::string> text = ReadScriptText(scriptName, refusal);
+    if (!text) return Fail("cannot read " + scriptName + ": " + refusal);
+    std::istringstream in(*text);
     script = kv::ParseScript(in);
+    if (!script.error.empty()) return Fail(scriptName + ": " + script.error);
   }
-  if (!script.error.empty()) return Fail(scriptName + ": " + script.error);
+  if (lowTable) {
+    const kv::FileWriteResult written = kv::WriteLowBestPlayersTable(options.gameFolder);
+    if (!written.Written()) return Fail("--low-table: " + written.error);
+  }
+  if (monkeyFrames) return Monkey(options.gameFolder, options.seed.value_or(1), *monkeyFrames);
   const kv::RunResult result = kv::RunScript(options, script);
+  if (result.diverged) {
+    std::fprintf(stderr, "korvane2-run: %s: %s\n", scriptName.c_str(), result.error.c_str());
+    return 1;
+  }
   if (!result.ok) return Fail(scriptName + ": " + result.error);
   return 0;
 }
