@@ -16,6 +16,7 @@
 #include "app/window_icon.h"
 #include "base/game_folder.h"
 #include "base/user_folders.h"
+#include "graphics/data_manifest.h"
 #include "persist/save_place.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/window_settings.h"
@@ -91,14 +92,14 @@ void PrintHelp(const std::vector<kv::GameFolder>& places) {
       "  a game controller    D-pad or left stick move, A chooses, B erases, Start pauses,\n"
       "                       Back ends the game\n\n"
       "files:\n"
-      "  the game's pictures and sounds: the DATA folder, looked for in %s\n"
+      "  the game's pictures and sounds: the first DATA folder holding %s, looked for in %s\n"
       "  the best players, the sound switch and the chosen level: one.cfg in that DATA folder\n"
       "    when the game may write it (a portable copy); for an installed copy, or one whose\n"
       "    DATA cannot be written, $XDG_DATA_HOME/korvane2/one.cfg\n"
       "    (~/.local/share/korvane2/one.cfg)\n"
       "  fullscreen and zoom: $XDG_CONFIG_HOME/korvane2/settings.ini\n"
       "    (~/.config/korvane2/settings.ini)\n",
-      KV_VERSION, kUsage, WhereItLooks(places).c_str());
+      KV_VERSION, kUsage, kv::kDataStampFile, WhereItLooks(places).c_str());
 }
 
 }  // namespace
@@ -139,10 +140,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  const std::optional<kv::GameFolder> game = kv::FindGameFolder(places);
+  const std::optional<kv::GameFolder> game =
+      kv::FindGameFolder(places, {kv::kDataStampFile, kv::kDataStampText});
   if (!game) {
     const std::string message = "The game's DATA folder is missing: looked for " +
-                                WhereItLooks(places) + ". Reinstall or rebuild the game.";
+                                WhereItLooks(places) + " holding " + kv::kDataStampFile +
+                                ". Reinstall or rebuild the game.";
     std::fprintf(stderr, "korvane2: %s\n", message.c_str());
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korvane2", message.c_str(), nullptr);
     return 1;

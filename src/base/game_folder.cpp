@@ -1,8 +1,9 @@
 #include "base/game_folder.h"
 
-#include <system_error>
+#include <string>
 
 #include "base/data_path.h"
+#include "base/file_bytes.h"
 
 namespace kv {
 
@@ -18,12 +19,18 @@ std::vector<GameFolder> GameFolderCandidates(const std::filesystem::path& workin
   return candidates;
 }
 
-std::optional<GameFolder> FindGameFolder(const std::vector<GameFolder>& candidates) {
-  for (const GameFolder& candidate : candidates) {
-    std::error_code error;
-    if (std::filesystem::is_directory(ResolveGamePath(candidate.folder, "DATA"), error))
-      return candidate;
-  }
+bool HoldsGameData(const std::filesystem::path& folder, const DataStamp& stamp) {
+  // A longer file is refused unread, so a planted huge file costs nothing.
+  const auto bytes =
+      ReadFileBytes(ResolveGamePath(folder, "DATA/" + std::string(stamp.file)), stamp.text.size());
+  return bytes && std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()) ==
+                      stamp.text;
+}
+
+std::optional<GameFolder> FindGameFolder(const std::vector<GameFolder>& candidates,
+                                         const DataStamp& stamp) {
+  for (const GameFolder& candidate : candidates)
+    if (HoldsGameData(candidate.folder, stamp)) return candidate;
   return std::nullopt;
 }
 

@@ -16,6 +16,7 @@ enum class DataKind : uint8_t {
   kWindowPicture,  // a whole-screen picture the window shows before the catalogue is loaded
   kSoundBank,      // every sound of the game
   kIcon,           // the window's icon
+  kStamp,          // the proof that a DATA folder is this game's
 };
 
 struct DataFile {
@@ -31,6 +32,10 @@ inline constexpr const char* kStartPageFile = "Start.bg";
 inline constexpr const char* kSoundBankFile = "one.sf";
 // An 8-bit picture of 64 x 64 in the game's palette.
 inline constexpr const char* kIconFileName = "Icon.bmp";
+// The game's name and the version of its data, the whole of the stamp file. The number grows
+// when the files change in a way an older game cannot read.
+inline constexpr const char* kDataStampFile = "Korvane2.id";
+inline constexpr std::string_view kDataStampText = "Korvane2 data 1\n";
 
 // In loading order: the sheets, then the fonts.
 inline constexpr DataFile kDataManifest[] = {
@@ -65,6 +70,7 @@ inline constexpr DataFile kDataManifest[] = {
     {kStartPageFile, DataKind::kWindowPicture},
     {kSoundBankFile, DataKind::kSoundBank},
     {kIconFileName, DataKind::kIcon},
+    {kDataStampFile, DataKind::kStamp},
 };
 
 }  // namespace kv

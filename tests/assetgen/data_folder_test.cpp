@@ -17,6 +17,7 @@
 #include "assetgen/built_data.h"
 #include "base/bytes.h"
 #include "base/data_path.h"
+#include "base/game_folder.h"
 #include "graphics/data_manifest.h"
 #include "platform/wave_info.h"
 #include "sound/sound_bank.h"
@@ -142,6 +143,21 @@ TEST(BuiltData, ASecondRunWritesTheSameBytes) {
     EXPECT_EQ(bytes, FileBytes(BuiltGameFolder() / "DATA" / file.Name)) << file.Name;
   }
   std::filesystem::remove_all(again);
+}
+
+TEST(BuiltData, OnlyAFinishedFolderIsStampedAsTheGames) {
+  const DataStamp stamp{kDataStampFile, kDataStampText};
+  EXPECT_TRUE(HoldsGameData(BuiltGameFolder(), stamp));
+  const auto set = art::MakeAssetSet(KV_DEJAVU_DIR);
+  ASSERT_TRUE(set.has_value());
+  // A file the builder cannot write (a folder stands in its place): no stamp, so no game
+  // takes the half-made folder for its own.
+  const std::filesystem::path game =
+      std::filesystem::temp_directory_path() / ("kv_assetgen_half_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(game / "DATA" / "Field9.bg");
+  EXPECT_FALSE(art::WriteDataFolder(game / "DATA", *set));
+  EXPECT_FALSE(HoldsGameData(game, stamp));
+  std::filesystem::remove_all(game);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "tools/assetgen/icon.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "graphics/data_manifest.h"
 #include "graphics/icon_pixels.h"
 #include "graphics/palette.h"
+#include "tools/assetgen/colours.h"
 
 namespace kv {
 namespace {
@@ -69,6 +71,42 @@ TEST(Icon, EveryDesktopSizeIsAnRgbaPngOfThatSize) {
     EXPECT_EQ(header->depth, 8);
     EXPECT_EQ(header->colourType, 6) << name;  // RGBA: the surround is transparent
   }
+}
+
+std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
+  return ReadFileBytes(path, 1 << 20).value_or(std::vector<uint8_t>());
+}
+
+TEST(Icon, TheSmallestSizesAreDrawnForTheirSizeNotScaledDown) {
+  const char* build = std::getenv("KV_BUILD_DIR");
+  ASSERT_NE(build, nullptr);
+  for (int size : {16, 22}) {
+    const Bitmap drawn = art::DrawnSmallIcon(size);
+    ASSERT_EQ(drawn.Width(), size);
+    ASSERT_EQ(drawn.Height(), size);
+    // Crisp: every pixel clear or opaque, none half-blended; the corners clear; the outline,
+    // the cap, the body and the band all there.
+    const std::vector<uint32_t> pixels = IconPixels(drawn);
+    for (uint32_t p : pixels) EXPECT_TRUE(p >> 24 == 0 || p >> 24 == 0xFF) << size;
+    EXPECT_EQ(pixels.front() >> 24, 0u);
+    EXPECT_EQ(pixels[static_cast<size_t>(size) - 1] >> 24, 0u);
+    for (uint8_t colour : {art::kInk, art::Shade(art::Ramp::Blue, 11), art::kWhite,
+                           art::Shade(art::Ramp::Red, 12)}) {
+      const auto count = std::count(drawn.Pixels(), drawn.Pixels() + size * size, colour);
+      EXPECT_GE(count, size / 2) << size << " colour " << int{colour};
+    }
+    // The theme's file is that drawing, pixel for pixel.
+    const std::string name = std::to_string(size) + "x" + std::to_string(size);
+    const std::filesystem::path again = std::filesystem::temp_directory_path() /
+                                        ("kv_icon_" + name + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(art::WriteIconPng(again, drawn, size));
+    EXPECT_EQ(FileBytes(std::filesystem::path(build) / "icons" / "hicolor" / name / "apps" /
+                        "korvane2.png"),
+              FileBytes(again))
+        << name;
+    std::filesystem::remove(again);
+  }
+  EXPECT_TRUE(art::DrawnSmallIcon(24).Empty());
 }
 
 TEST(Icon, ColourZeroIsTransparentAndEveryOtherColourOpaque) {

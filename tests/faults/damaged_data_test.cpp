@@ -89,7 +89,9 @@ TEST_F(DamagedData, WithoutTheWholeFolderTheGameRunsWithoutPictures) { ExpectEve
 std::vector<DataFile> PictureFiles() {
   std::vector<DataFile> files;
   for (const DataFile& file : kDataManifest)
-    if (file.Kind != DataKind::kSoundBank && file.Kind != DataKind::kIcon) files.push_back(file);
+    if (file.Kind != DataKind::kSoundBank && file.Kind != DataKind::kIcon &&
+        file.Kind != DataKind::kStamp)
+      files.push_back(file);
   return files;
 }
 

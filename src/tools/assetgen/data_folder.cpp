@@ -24,6 +24,9 @@ bool WriteDataFolder(const std::filesystem::path& folder, const AssetSet& set) {
   ok = WriteFileBytes(folder / kSoundBankFile, EncodeSoundBank(sounds)) && ok;
   // The window's icon, in a form the game reads without an image library.
   ok = WriteFileBytes(folder / kIconFileName, EncodeBmp8(MakeIcon(set))) && ok;
+  // Written last: a folder the builder could not finish is not taken for the game's.
+  ok = ok && WriteFileBytes(folder / kDataStampFile,
+                            std::vector<uint8_t>(kDataStampText.begin(), kDataStampText.end()));
   return ok;
 }
 

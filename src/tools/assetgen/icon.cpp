@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "graphics/icon_pixels.h"
 #include "tools/assetgen/art_geometry.h"
 #include "tools/assetgen/canvas.h"
+#include "tools/assetgen/colours.h"
 #include "tools/assetgen/sheet_view.h"
 
 namespace kv::art {
@@ -54,7 +56,100 @@ bool EncodeRgbaPng(png_structp png, png_infop info, std::FILE* file, int size,
   return true;
 }
 
+// One character a pixel: . clear, K outline, B b cap and its peak, Y badge, W w body and its
+// shade, R r band and shoes, L legs, T D S the slab's top, edge and side.
+// clang-format off
+constexpr std::string_view kIcon16[] = {
+    "................",
+    ".....KKKKKK.....",
+    "....KBBBYBBK....",
+    "...KBBBYYYBBK...",
+    "...KbbbbbbbbK...",
+    "..KWWWWWWWWWwK..",
+    "..KWWKWWWKWWwK..",
+    "..KWWKWWWKWWwK..",
+    "..KWWWWWWWWwwK..",
+    "..KRRRRRRRRRrK..",
+    "...KWWWWWWwwK...",
+    "....KKLKKLKK....",
+    "..TTKRRKKRRKTT..",
+    "TTTTTKKTTKKTTTTT",
+    ".SSTTTTTTTTTTSS.",
+    "...SSSSSSSSSS...",
+};
+constexpr std::string_view kIcon22[] = {
+    "......................",
+    "........KKKKKK........",
+    "......KKBBBBBBKK......",
+    ".....KBBBBBYBBBBK.....",
+    "....KBBBBBYYYBBBBK....",
+    "....KBBBBBBYBBBBBK....",
+    "....KbbbbbbbbbbbbKK...",
+    "...KWWWWWWWWWWWWWwK...",
+    "...KWWWKKWWWKKWWWwK...",
+    "...KWWWKKWWWKKWWwwK...",
+    "...KWWWKKWWWKKWWwwK...",
+    "...KWWWWWWWWWWWWwwK...",
+    "...KRRRRRRRRRRRRRrK...",
+    "....KWWWWWWWWWWwwK....",
+    ".....KKWWWWWWwwKK.....",
+    ".......KLLKKLLK.......",
+    "...TTTKRRRKKRRRKTTT...",
+    "TTTTTTTKKKTTKKKTTTTTTT",
+    "DTTTTTTTTTTTTTTTTTTTTD",
+    "SDDTTTTTTTTTTTTTTTTDDS",
+    ".SSSDDDTTTTTTTTDDDSSS.",
+    "....SSSSSSSSSSSSSS....",
+};
+// clang-format on
+
+// The colours of the figure and the stone slab as the game's sheets draw them.
+uint8_t SmallIconColour(char c) {
+  switch (c) {
+    case 'K':
+      return kInk;
+    case 'B':
+      return Shade(Ramp::Blue, 11);
+    case 'b':
+      return Shade(Ramp::Blue, 7);
+    case 'Y':
+      return Shade(Ramp::Yellow, 15);
+    case 'W':
+      return kWhite;
+    case 'w':
+      return Shade(Ramp::Grey, 11);
+    case 'R':
+      return Shade(Ramp::Red, 12);
+    case 'r':
+      return Shade(Ramp::Red, 8);
+    case 'L':
+      return Shade(Ramp::Blue, 9);
+    case 'T':
+      return Shade(Ramp::Grey, 12);
+    case 'D':
+      return Shade(Ramp::Grey, 10);
+    case 'S':
+      return Shade(Ramp::Grey, 8);
+    default:
+      return 0;
+  }
+}
+
+Bitmap FromRows(std::span<const std::string_view> rows) {
+  const int side = static_cast<int>(rows.size());
+  Bitmap picture(side, side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) picture.Row(y)[x] = SmallIconColour(rows[y][x]);
+  return picture;
+}
+
 }  // namespace
+
+Bitmap DrawnSmallIcon(int size) {
+  if (size == 16) return FromRows(kIcon16);
+  if (size == 22) return FromRows(kIcon22);
+  return Bitmap();
+}
 
 Bitmap MakeIcon(const AssetSet& set) {
   Bitmap icon(kIconSide, kIconSide);
@@ -115,7 +210,8 @@ bool WriteIconTheme(const std::filesystem::path& folder, const Bitmap& icon) {
     const std::filesystem::path apps = folder / "hicolor" / name / "apps";
     std::error_code error;
     std::filesystem::create_directories(apps, error);
-    ok = !error && WriteIconPng(apps / "korvane2.png", icon, size) && ok;
+    const Bitmap drawn = DrawnSmallIcon(size);
+    ok = !error && WriteIconPng(apps / "korvane2.png", drawn.Empty() ? icon : drawn, size) && ok;
   }
   return ok;
 }
