@@ -75,7 +75,7 @@ void ShowNameEntry(PlayState& game, Machinery& machine) {
   ComposeNameEntry(game, machine, machine.screen.EffectBuffer);
   DrawInputBox(machine.screen.EffectBuffer);
   DissolveToScreen(machine.screen);
-  game.keys.ClearKeys();
+  ForgetKeys(game);
 }
 
 void NameEntryFrame(PlayState& game, Machinery& machine) {
@@ -88,7 +88,7 @@ void NameEntryFrame(PlayState& game, Machinery& machine) {
   DrawInputBox(page);
   KeyTable& keys = game.keys;
   if (!keys.AnyKeyDown()) return;
-  // Keys pressed within one frame are applied in this fixed order, not in the order typed.
+  // A frame takes one press (the others wait in the order typed), so one of these is down.
   std::string& name = game.bestPlayers.Slot(kBestPlayerSlots).Name;
   for (char c = 'A'; c <= 'Z'; ++c)
     if (keys.IsKeyDown(c)) Append(name, c);

@@ -10,6 +10,7 @@
 #include "screens/menu.h"
 #include "screens/name_entry.h"
 #include "shell/end_of_game.h"
+#include "shell/frame_press.h"
 #include "shell/pause.h"
 #include "shell/simple_screens.h"
 
@@ -18,6 +19,7 @@ namespace kv {
 int AdvanceTick(int tick) { return tick + 1 > 65535 ? 0 : tick + 1; }
 
 bool RunFrame(PlayState& game, Machinery& machine) {
+  TakeFramePress(game);
   if (PauseFrame(game, machine)) return false;
   game.FrameTicks = AdvanceTick(game.FrameTicks);
   game.LevelTicks = AdvanceTick(game.LevelTicks);
@@ -53,8 +55,12 @@ bool RunFrame(PlayState& game, Machinery& machine) {
     default:
       break;
   }
-  // A change of screen presents its own first picture.
-  if (game.GameState == startingState) RepaintDrawTarget(machine.screen);
+  // A change of screen presents its own first picture, and presses made for the old screen are
+  // not acted on by the new one.
+  if (game.GameState == startingState)
+    RepaintDrawTarget(machine.screen);
+  else
+    game.presses.Clear();
   return endProgram;
 }
 
