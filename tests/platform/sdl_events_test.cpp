@@ -22,7 +22,7 @@ class Recorder : public WindowEvents {
   void FormKeyDown(int key) override { log.push_back("down " + std::to_string(key)); }
   void FormKeyUp(int key) override { log.push_back("up " + std::to_string(key)); }
   void ScreenMouseDown(int x, int y) override { log.push_back("mousedown " + At(x, y)); }
-  void ScreenMouseMove(int, int) override {}
+  void ScreenMouseMove(int x, int y) override { log.push_back("move " + At(x, y)); }
   void ScreenMouseUp(int x, int y) override { log.push_back("mouseup " + At(x, y)); }
   void ThreadedTimer1Timer() override {}
   void AppDeactivate() override { log.push_back("deactivate"); }
@@ -177,6 +177,22 @@ TEST_F(SdlEvents, TheNamePlateTakesNoClickInFullscreen) {
             (Log{"mousedown 500 10", "mouseup 500 10", "mousedown 424 10", "mouseup 424 10",
                  "mousedown 590 10", "mouseup 590 10", "mousedown 500 28", "mouseup 500 28",
                  "mousedown 500 10", "mouseup 500 10"}));
+}
+
+// A window that changes size under a resting pointer reports a motion; the game hears it only
+// once the pointer has really moved on the desktop, so it cannot choose a menu item by itself.
+TEST_F(SdlEvents, AMotionTheWindowMadeByChangingSizeNeverReachesTheGame) {
+  auto motion = [](int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  };
+  motion(320, 151);
+  Window(SDL_WINDOWEVENT_SIZE_CHANGED);
+  motion(300, 140);  // the same spot of the desktop, another spot of the picture
+  EXPECT_EQ(Deliver(true), (Log{"move 320 151"}));
 }
 
 TEST_F(SdlEvents, TheWindowsFocusAndMinimisingReachTheGame) {

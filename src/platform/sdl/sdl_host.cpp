@@ -278,6 +278,12 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
       break;
     }
     case SDL_MOUSEMOTION:
+      if (pointerAtResize_) {
+        SDL_Point now{};
+        SDL_GetGlobalMouseState(&now.x, &now.y);
+        if (now.x == pointerAtResize_->x && now.y == pointerAtResize_->y) break;
+        pointerAtResize_.reset();
+      }
       events.ScreenMouseMove(event.motion.x, event.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -311,8 +317,15 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
         case SDL_WINDOWEVENT_MAXIMIZED:
           events.AppRestore();
           break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+          // A pointer resting over the menu must not choose the item the new size puts under it.
+          SDL_Point at{};
+          SDL_GetGlobalMouseState(&at.x, &at.y);
+          pointerAtResize_ = at;
+          Present();
+          break;
+        }
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
           Present();
           break;
         default:

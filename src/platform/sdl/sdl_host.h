@@ -82,6 +82,9 @@ class SdlHost : public Host {
   bool terminated_ = false;
   bool shown_ = false;
   bool plateHeld_ = false;  // a press on the name plate in fullscreen, swallowed with its release
+  // Where the pointer stood on the desktop when the window last changed size: until it moves
+  // from there, the motions the window reports are the window's doing, not the player's.
+  std::optional<SDL_Point> pointerAtResize_;
   WindowHandle window_;
   WindowPresenter presenter_;
   SoundChunks chunks_;
