@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
   kv::SdlHostOptions options;
   options.scale = scaleArgument.value_or(remembered.zoom);
   options.fullscreen = remembered.fullscreen;
+  if (configFolder) options.controllerMappings = *configFolder / "gamecontrollerdb.txt";
   kv::SdlHost host;
   kv::RecordingFile recording;
   if (!host.Open("Korvane2", options)) {

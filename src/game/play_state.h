@@ -57,6 +57,8 @@ struct PlayState {
   int32_t MenuSelection = 1;
   int32_t ChosenLevel = 1;
   int32_t NewEntryRank = 0;
+  // The character a gamepad is choosing on the name entry, not yet part of the name; 0 for none.
+  int32_t NameLetter = 0;
   BestPlayers bestPlayers;
   uint8_t SoundEnabled = 0;  // 0 off, anything else on; saved with the table
 };

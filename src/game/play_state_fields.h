@@ -99,7 +99,7 @@ void VisitBestPlayers(Visitor& v, const BestPlayers& table) {
 
 template <class Visitor>
 void VisitPlayState(Visitor& v, const PlayState& s) {
-  static_assert(FieldCount<PlayState>() == 22, "visit the new member of PlayState here");
+  static_assert(FieldCount<PlayState>() == 23, "visit the new member of PlayState here");
   // The two classes are read through their accessors: a new member changes their size.
   static_assert(sizeof(Random) == 4, "visit the new member of Random here, then update the size");
   static_assert(sizeof(KeyTable) == 256, "visit the new member of KeyTable here, then the size");
@@ -137,6 +137,7 @@ void VisitPlayState(Visitor& v, const PlayState& s) {
   v.Field("MenuSelection", s.MenuSelection);
   v.Field("ChosenLevel", s.ChosenLevel);
   v.Field("NewEntryRank", s.NewEntryRank);
+  v.Field("NameLetter", s.NameLetter);
   VisitBestPlayers(v, s.bestPlayers);
   v.Field("SoundEnabled", s.SoundEnabled);
 }

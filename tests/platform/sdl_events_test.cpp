@@ -3,6 +3,8 @@
 // and the window's focus and minimising.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/window_events.h"
 #include "support/dummy_sdl_host.h"
 #include "support/sdl_event_push.h"
+#include "support/temp_folder.h"
 
 namespace kv {
 namespace {
@@ -193,6 +196,23 @@ TEST_F(SdlEvents, AMotionTheWindowMadeByChangingSizeNeverReachesTheGame) {
   Window(SDL_WINDOWEVENT_SIZE_CHANGED);
   motion(300, 140);  // the same spot of the desktop, another spot of the picture
   EXPECT_EQ(Deliver(true), (Log{"move 320 151"}));
+}
+
+// A pad SDL does not know is played once the player's gamecontrollerdb.txt names it.
+TEST(SdlControllerMappings, ThePlayersFileTeachesSdlAPad) {
+  const char* guid = "030000004b6f7276616e653200000000";
+  const std::string line = std::string(guid) +
+                           ",Korvane Test Pad,a:b0,b:b1,x:b2,y:b3,start:b7,"
+                           "back:b6,leftx:a0,lefty:a1,platform:Linux,";
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "gamecontrollerdb.txt";
+  std::ofstream(file) << "# a pad of our own\n" << line << "\n";
+  SdlHost host;
+  ASSERT_TRUE(testing::OpenUnderDummyDrivers(host, {.controllerMappings = file}));
+  char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid));
+  ASSERT_NE(mapping, nullptr) << "the file was not read";
+  EXPECT_NE(std::string(mapping).find("Korvane Test Pad"), std::string::npos);
+  SDL_free(mapping);
 }
 
 TEST_F(SdlEvents, TheWindowsFocusAndMinimisingReachTheGame) {

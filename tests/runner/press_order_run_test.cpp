@@ -143,6 +143,21 @@ TEST_F(PressOrder, FastTypingKeepsTheLettersInTheOrderTyped) {
   }
 }
 
+// A gamepad alone: Back ends the game, and on the name entry B erases, Up and Down choose a
+// character, A accepts it and Start files the name; elsewhere Y is any key.
+TEST_F(PressOrder, APadAloneEntersAName) {
+  std::string script = "3 press PadBack\n";
+  int frame = 5;
+  auto at = [&frame](const char* key) { return std::to_string(frame++) + " press " + key + "\n"; };
+  for (int erase = 0; erase < 6; ++erase) script += at("PadB");
+  for (const char* key : {"Up", "Up", "PadA", "Down", "PadA", "PadA", "Up", "PadStart"})
+    script += at(key);
+  script += at("PadY");
+  const nlohmann::json state = Run(script, 1, /*lowTable=*/true);
+  EXPECT_EQ(state.at("BestPlayers").at(0).at("Name"), "BAA");
+  EXPECT_EQ(state.at("GameState"), 2) << "Y left the best players for the menu";
+}
+
 // The pointer left resting where an item will stand chooses nothing when the menu comes; a motion
 // over the menu or a click does.
 TEST_F(PressOrder, APointerRestingFromBeforeTheMenuDoesNotChooseAnItem) {

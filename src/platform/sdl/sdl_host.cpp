@@ -61,7 +61,8 @@ bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
   }
   videoReady_ = true;
   // Without controller support the keyboard and mouse still play.
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0 && options.controllerMappings)
+    SDL_GameControllerAddMappingsFromFile(options.controllerMappings->c_str());
   if (const char* driver = SDL_GetCurrentVideoDriver(); InvisibleDriverNotAskedFor(driver)) {
     error_ = std::string("no display to show it on (SDL offers only its invisible \"") + driver +
              "\" video driver; is DISPLAY or WAYLAND_DISPLAY set?)";
@@ -350,12 +351,16 @@ void SdlHost::Run(WindowEvents& events) {
       const Uint32 now = SDL_GetTicks();
       timeout = SDL_TICKS_PASSED(now, nextFrame) ? 0 : static_cast<int>(nextFrame - now);
     }
+    // A held pad arrow repeats as a held key does.
+    const int repeat = gamepad_.UntilRepeat(SDL_GetTicks());
+    if (repeat >= 0 && repeat < timeout) timeout = repeat;
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, timeout)) {
       HandleEvent(event, events);
       while (!terminated_ && SDL_PollEvent(&event)) HandleEvent(event, events);
     }
     if (terminated_) break;
+    gamepad_.Repeat(SDL_GetTicks(), events);
     if (events.TimerEnabled() && timerWasEnabled && SDL_TICKS_PASSED(SDL_GetTicks(), nextFrame)) {
       events.ThreadedTimer1Timer();
       nextFrame = SDL_GetTicks() + kFramePeriodMs;

@@ -21,6 +21,9 @@ class WindowEvents;
 struct SdlHostOptions {
   int scale = 0;  // 0: the largest that fits comfortably
   bool fullscreen = false;
+  // A gamecontrollerdb.txt of the player's, teaching SDL pads it does not know (SDL itself
+  // reads SDL_GAMECONTROLLERCONFIG); a missing or unreadable file teaches nothing.
+  std::optional<std::filesystem::path> controllerMappings;
 };
 
 // The real window: a borderless 640 x 400 picture zoomed by an integer factor, the keyboard
