@@ -44,7 +44,7 @@
 
   // The caption strip's minimise and close buttons answer to a finger: a touch within 22 CSS
   // pixels of a button's centre (a 44 x 44 area at least) is a touch on it. Closing a game in
-  // play by touch asks once, beside the picture, and a second tap within three seconds ends it.
+  // play by touch asks once, beside the picture, and a second tap within four seconds ends it.
   var canvas = document.getElementById('screen');
   var notice = document.getElementById('touch-notice');
   var zones = {minimise: {x: 582, y: 0, w: 29, h: 28}, close: {x: 611, y: 0, w: 29, h: 28}};
@@ -81,9 +81,9 @@
       var status = window.Module && Module.kvStatus;
       var inPlay = !!status && status.running && status.gameState === 0;
       if (zone.name === 'close' && inPlay && Date.now() > closeAskedUntil) {
-        closeAskedUntil = Date.now() + 3000;
+        closeAskedUntil = Date.now() + 4000;
         notice.hidden = false;
-        setTimeout(function () { if (Date.now() > closeAskedUntil) notice.hidden = true; }, 3100);
+        setTimeout(function () { if (Date.now() > closeAskedUntil) notice.hidden = true; }, 4100);
         return;
       }
       closeAskedUntil = 0;

@@ -178,13 +178,33 @@ test('on a phone the close button asks once before it ends a game in play', asyn
   await waitStatus(page, 's.gameState === 6 && s.running');
   await holdButton(page, 'Space', 's.gameState === 2');
   await holdButton(page, 'Space', 's.gameState === 0');
-  // A finger a little below and left of the close button, outside its 29 x 28 game pixels.
+  // A finger a little below and right of the close button's centre, below its 28 game pixels.
   const scale = box.width / 640;
-  const finger = {x: (611 + 14) * scale - 12, y: 28 * scale + 10};
+  const finger = {x: (611 + 14) * scale + 8, y: 28 * scale + 5};
   await page.locator('#screen').tap({position: finger});
   assert.ok(await page.locator('#touch-notice').isVisible(), 'no question asked');
-  assert.equal((await page.evaluate(() => Module.kvStatus)).gameState, 0);
   await page.locator('#screen').tap({position: finger});
   await page.waitForFunction(() => document.body.dataset.phase === 'ended');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('on a phone the close button\'s question goes unanswered: the game plays on', async () => {
+  const context = await browser.newContext(
+      {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true});
+  const page = await openPage(context);
+  await page.goto(server.url);
+  await waitStatus(page, 's.repaints >= 1');
+  const box = await page.locator('#screen').boundingBox();
+  await page.locator('#screen').tap({position: {x: box.width / 2, y: box.height / 2}});
+  await waitStatus(page, 's.gameState === 6 && s.running');
+  await holdButton(page, 'Space', 's.gameState === 2');
+  await holdButton(page, 'Space', 's.gameState === 0');
+  const scale = box.width / 640;
+  await page.locator('#screen').tap({position: {x: (611 + 14) * scale, y: 14 * scale}});
+  await page.locator('#touch-notice').waitFor({state: 'hidden', timeout: 10000});
+  const status = await page.evaluate(() => Module.kvStatus);
+  assert.equal(status.gameState, 0);
+  assert.equal(await page.evaluate(() => document.body.dataset.phase), 'running');
   await context.close();
 });
