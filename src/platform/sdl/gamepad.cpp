@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/key_table.h"
+#include "platform/input_event.h"
 #include "platform/window_events.h"
 
 namespace kv {
@@ -60,9 +61,9 @@ void Gamepad::Hold(Pad& pad, Source source, Direction direction, bool held, Wind
   const bool after = ArrowHeld(direction);
   if (after && !before) {
     repeatAt_[direction] = SDL_GetTicks() + kRepeatDelayMs;
-    events.FormKeyDown(kArrowKeys[direction]);
+    Deliver({InputEvent::Kind::kKeyDown, kArrowKeys[direction]}, events);
   }
-  if (before && !after) events.FormKeyUp(kArrowKeys[direction]);
+  if (before && !after) Deliver({InputEvent::Kind::kKeyUp, kArrowKeys[direction]}, events);
 }
 
 void Gamepad::Button(Pad& pad, int button, bool down, WindowEvents& events) {
@@ -80,10 +81,7 @@ void Gamepad::Button(Pad& pad, int button, bool down, WindowEvents& events) {
   }
   const int key = KeyForButton(button);
   if (key == 0) return;
-  if (down)
-    events.FormKeyDown(key);
-  else
-    events.FormKeyUp(key);
+  Deliver({down ? InputEvent::Kind::kKeyDown : InputEvent::Kind::kKeyUp, key}, events);
 }
 
 void Gamepad::Axis(Pad& pad, int axis, int value, WindowEvents& events) {
@@ -119,7 +117,7 @@ void Gamepad::Repeat(uint32_t nowMs, WindowEvents& events) {
   for (int d = 0; d < kDirections; ++d) {
     if (!ArrowHeld(static_cast<Direction>(d)) || !SDL_TICKS_PASSED(nowMs, repeatAt_[d])) continue;
     repeatAt_[d] = nowMs + kRepeatEveryMs;
-    events.FormKeyDown(kArrowKeys[d]);
+    Deliver({InputEvent::Kind::kKeyDown, kArrowKeys[d]}, events);
   }
 }
 

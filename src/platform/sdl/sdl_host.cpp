@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "platform/frame_period.h"
+#include "platform/input_event.h"
 #include "platform/screen_size.h"
 #include "platform/sdl/fade_out.h"
 #include "platform/sdl/key_mapping.h"
@@ -248,7 +249,7 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
   if (gamepad_.Handle(event, events)) return;
   switch (event.type) {
     case SDL_QUIT:  // the window manager's close, or SIGINT/SIGTERM through SDL
-      events.CloseRequested();
+      Deliver({InputEvent::Kind::kClose}, events);
       break;
     case SDL_KEYDOWN: {
       // Alt+Enter is the window's: it toggles fullscreen and is no key of the game's (the Alt
@@ -270,12 +271,13 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
         }
       }
       const int key = VirtualKeyFor(event.key.keysym);
-      if (key != 0) events.FormKeyDown(key);  // automatic repeats count as presses
+      // Automatic repeats count as presses.
+      if (key != 0) Deliver({InputEvent::Kind::kKeyDown, key}, events);
       break;
     }
     case SDL_KEYUP: {
       const int key = VirtualKeyFor(event.key.keysym);
-      if (key != 0) events.FormKeyUp(key);
+      if (key != 0) Deliver({InputEvent::Kind::kKeyUp, key}, events);
       break;
     }
     case SDL_MOUSEMOTION:
@@ -285,7 +287,7 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
         if (now.x == pointerAtResize_->x && now.y == pointerAtResize_->y) break;
         pointerAtResize_.reset();
       }
-      events.ScreenMouseMove(event.motion.x, event.motion.y);
+      Deliver({InputEvent::Kind::kPointerMove, 0, event.motion.x, event.motion.y}, events);
       break;
     case SDL_MOUSEBUTTONDOWN:
       // In a window the name plate drags it and the game never sees the press; in fullscreen
@@ -294,29 +296,29 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
         plateHeld_ = true;
         break;
       }
-      events.ScreenMouseDown(event.button.x, event.button.y);
+      Deliver({InputEvent::Kind::kButtonDown, 0, event.button.x, event.button.y}, events);
       break;
     case SDL_MOUSEBUTTONUP:
       if (plateHeld_) {
         plateHeld_ = false;
         break;
       }
-      events.ScreenMouseUp(event.button.x, event.button.y);
+      Deliver({InputEvent::Kind::kButtonUp, 0, event.button.x, event.button.y}, events);
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          events.AppDeactivate();
+          Deliver({InputEvent::Kind::kFocusLost}, events);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          events.AppActivate();
+          Deliver({InputEvent::Kind::kFocusGained}, events);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
-          events.AppMinimize();
+          Deliver({InputEvent::Kind::kMinimised}, events);
           break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-          events.AppRestore();
+          Deliver({InputEvent::Kind::kRestored}, events);
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           // A pointer resting over the menu must not choose the item the new size puts under it.
