@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
   kv::SdlHostOptions options;
   options.scale = scaleArgument.value_or(remembered.zoom);
   options.fullscreen = remembered.fullscreen;
+  if (configFolder) options.controllerMappings = *configFolder / "gamecontrollerdb.txt";
   kv::SdlHost host;
   kv::RecordingFile recording;
   // A recording that cannot be begun is refused before a window appears.

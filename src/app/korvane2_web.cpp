@@ -17,15 +17,22 @@ constexpr const char* kSavedFile = "/saved/one.cfg";
 // What the page's tests and its status line read: the state of the game after each event.
 void PublishStatus(kv::TKVForm& form, kv::WebHost& host, int run) {
   const kv::PlayState& game = form.Game();
-  char json[320];
+  // The name being entered, as the page's tests read it: what typing can put there, and '?' for
+  // anything else a stored name may hold.
+  std::string name;
+  for (char c : game.bestPlayers.Slot(kv::kBestPlayerSlots).Name)
+    name += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' '
+                ? c
+                : '?';
+  char json[360];
   std::snprintf(json, sizeof json,
                 "{\"run\":%d,\"running\":%s,\"gameState\":%d,\"paused\":%s,\"menuSelection\":%d,"
                 "\"chosenLevel\":%d,\"level\":%d,\"soundEnabled\":%s,\"frameTicks\":%d,"
-                "\"repaints\":%d}",
+                "\"repaints\":%d,\"name\":\"%s\"}",
                 run, form.Running ? "true" : "false", game.GameState,
                 game.Paused ? "true" : "false", game.MenuSelection, game.ChosenLevel,
                 game.progress.Level, game.SoundEnabled ? "true" : "false", game.FrameTicks,
-                host.RepaintCount());
+                host.RepaintCount(), name.c_str());
   host.PublishStatus(json);
 }
 

@@ -20,6 +20,15 @@ enum KeyCode : int {
   kKeyP = 80,
   kKeyX = 88,
   kKeyZ = 90,
+  // A gamepad's face and menu buttons have keys of their own (the D-pad and the stick are the
+  // arrows): on the name entry they choose and accept letters, elsewhere they stand for the
+  // keyboard's keys (KeyOnScreen, in the shell).
+  kKeyPadA = 195,
+  kKeyPadB = 196,
+  kKeyPadX = 197,
+  kKeyPadY = 198,
+  kKeyPadStart = 207,
+  kKeyPadBack = 208,
 };
 
 // Key-down flags for the virtual-key codes 1..255; codes outside that range are ignored.

@@ -1,6 +1,7 @@
 #include "game/movement.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/cell_codes.h"
 #include "game/cell_rules.h"
@@ -30,6 +31,20 @@ int32_t PressedDirection(const KeyTable& keys) {
   if (keys.IsKeyDown(kKeyUp) || keys.IsKeyDown(kKeyZ)) return kRowDown;
   if (keys.IsKeyDown(kKeyDown) || keys.IsKeyDown(kKeyC)) return kRowUp;
   return kNoDirection;
+}
+
+// The way the figure goes next: a press made since it last chose is that move, in the order the
+// presses were made; without one, a held key walks on. A held key's automatic repeats add nothing
+// to holding it, and once it is let go they must not walk on for it.
+int32_t NextDirection(PlayState& game) {
+  while (const std::optional<Press> press =
+             game.presses.TakeFirst([](const Press& p) { return IsHeldKey(p.key); })) {
+    if (press->repeat) continue;
+    KeyTable only;
+    only.SetKeyDown(press->key);
+    return PressedDirection(only);
+  }
+  return PressedDirection(game.keys);
 }
 
 // Sets the move's Direction from where the target lies; no move leaves the player Idle.
@@ -204,7 +219,7 @@ bool ArrivalHoldsPlayer(int32_t motion) {
 void ReadMoveKeys(PlayState& game, int stride) {
   Player& player = game.player;
   const bool jump = stride > 1;
-  const int32_t direction = PressedDirection(game.keys);
+  const int32_t direction = NextDirection(game);
   if (direction != kNoDirection) {
     const int column = player.ToCol + stride * ColumnStep(direction);
     const int row = player.ToRow + stride * RowStep(direction);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/key_table.h"
+#include "base/press_queue.h"
 #include "base/random.h"
 #include "game/game_progress.h"
 #include "game/level_grid.h"
@@ -40,6 +41,7 @@ struct PlayState {
   int32_t MouseX = 0;
   int32_t MouseY = 0;
   KeyTable keys;
+  PressQueue presses;  // made but not yet acted on, oldest first
 
   // Play.
   GameProgress progress;
@@ -55,8 +57,17 @@ struct PlayState {
   int32_t MenuSelection = 1;
   int32_t ChosenLevel = 1;
   int32_t NewEntryRank = 0;
+  // The character a gamepad is choosing on the name entry, not yet part of the name; 0 for none.
+  int32_t NameLetter = 0;
   BestPlayers bestPlayers;
   uint8_t SoundEnabled = 0;  // 0 off, anything else on; saved with the table
 };
+
+// A new screen, the pause and its end start with no key down and no press waiting: a key meant
+// for one screen never acts on the next.
+inline void ForgetKeys(PlayState& game) {
+  game.keys.ClearKeys();
+  game.presses.Clear();
+}
 
 }  // namespace kv

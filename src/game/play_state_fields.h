@@ -99,7 +99,7 @@ void VisitBestPlayers(Visitor& v, const BestPlayers& table) {
 
 template <class Visitor>
 void VisitPlayState(Visitor& v, const PlayState& s) {
-  static_assert(FieldCount<PlayState>() == 21, "visit the new member of PlayState here");
+  static_assert(FieldCount<PlayState>() == 23, "visit the new member of PlayState here");
   // The two classes are read through their accessors: a new member changes their size.
   static_assert(sizeof(Random) == 4, "visit the new member of Random here, then update the size");
   static_assert(sizeof(KeyTable) == 256, "visit the new member of KeyTable here, then the size");
@@ -114,6 +114,17 @@ void VisitPlayState(Visitor& v, const PlayState& s) {
   v.BeginBlock("Keys");
   for (int key = 1; key <= 255; ++key) v.Field("Key", s.keys.IsKeyDown(key));
   v.EndBlock();
+  static_assert(sizeof(Press) == 16, "visit the new member of Press here, then update the size");
+  v.BeginBlock("Presses");
+  for (int i = 0; i < s.presses.Size(); ++i) {
+    const Press& press = s.presses.At(i);
+    v.Field("Key", press.key);
+    v.Field("Repeat", press.repeat);
+    v.Field("Click", press.click);
+    v.Field("X", press.x);
+    v.Field("Y", press.y);
+  }
+  v.EndBlock();
   VisitGameProgress(v, s.progress);
   VisitLevelGrid(v, s.grid);
   VisitOutgoingGrid(v, s.outgoing);
@@ -126,6 +137,7 @@ void VisitPlayState(Visitor& v, const PlayState& s) {
   v.Field("MenuSelection", s.MenuSelection);
   v.Field("ChosenLevel", s.ChosenLevel);
   v.Field("NewEntryRank", s.NewEntryRank);
+  v.Field("NameLetter", s.NameLetter);
   VisitBestPlayers(v, s.bestPlayers);
   v.Field("SoundEnabled", s.SoundEnabled);
 }

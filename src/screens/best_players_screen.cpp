@@ -83,7 +83,7 @@ void ShowBestPlayers(PlayState& game, Machinery& machine) {
     DrawTextCentred(RowFont(machine.assets, rank), 590, TextY(rank), level.View(), page);
   }
   DissolveToScreen(machine.screen);
-  game.keys.ClearKeys();
+  ForgetKeys(game);
 }
 
 void BestPlayersFrame(PlayState& game, Machinery& machine) {

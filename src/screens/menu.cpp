@@ -194,6 +194,10 @@ MenuRequest ActivateItem(PlayState& game, Machinery& machine) {
 
 void ShowMenu(PlayState& game, Machinery& machine) {
   game.NewEntryRank = 0;
+  // Where the pointer rests from before chooses nothing: only a motion made over the menu (or a
+  // click, which brings its own point) does, so Enter starts what the keys chose.
+  game.MouseX = -1;
+  game.MouseY = -1;
   game.GameState = kStateMenu;
   Bitmap& page = machine.screen.EffectBuffer;
   DrawMenuBackground(game, machine, page);
@@ -201,7 +205,7 @@ void ShowMenu(PlayState& game, Machinery& machine) {
     DrawTextCentred(ItemFont(machine.assets, Entry(item).fontCode), Entry(item).x, Entry(item).y,
                     ItemText(game, item), page);
   DissolveToScreen(machine.screen);
-  game.keys.ClearKeys();
+  ForgetKeys(game);
 }
 
 MenuRequest MenuFrame(PlayState& game, Machinery& machine) {

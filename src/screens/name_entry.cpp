@@ -60,6 +60,49 @@ void Append(std::string& name, char c) {
   if (name.size() < kMaxNameLength) name += c;
 }
 
+// What a gamepad (or the arrows) steps through to choose a character, in order.
+constexpr std::string_view kChoosable = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";
+
+// The chosen character `step` places on; choosing starts at A.
+int32_t StepLetter(int32_t letter, int step) {
+  const size_t at = kChoosable.find(static_cast<char>(letter));
+  if (letter == 0 || at == std::string_view::npos) return 'A';
+  const size_t count = kChoosable.size();
+  return kChoosable[(at + count + static_cast<size_t>(count + step)) % count];
+}
+
+// The character being chosen stands after the name, faint until it is accepted.
+void DrawChosenLetter(PlayState& game, Machinery& machine, Bitmap& page) {
+  BitmapFont& font = machine.assets.fnt6MWB;
+  if (game.NameLetter == 0) return;
+  const char letter[2] = {static_cast<char>(game.NameLetter), 0};
+  ScopedDrawMode faint(font.Glyphs, kDrawDithered);
+  DrawText(font, font.LastX + font.LastWidth, 210, letter, page);
+}
+
+// One press on the name entry; true when it was Enter, which files the name and leaves.
+bool TypeKey(PlayState& game, Machinery& machine, int key) {
+  std::string& name = game.bestPlayers.Slot(kBestPlayerSlots).Name;
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) {
+    Append(name, static_cast<char>(key));
+  } else if (key == kKeySpace) {
+    Append(name, ' ');
+  } else if (key == kKeyUp || key == kKeyDown) {
+    game.NameLetter = StepLetter(game.NameLetter, key == kKeyUp ? 1 : -1);
+  } else if (key == kKeyRight || key == kKeyPadA) {
+    if (game.NameLetter != 0) Append(name, static_cast<char>(game.NameLetter));
+    game.NameLetter = StepLetter(game.NameLetter, 0);
+  } else if (key == kKeyBackspace || key == kKeyLeft || key == kKeyPadB) {
+    if (!name.empty()) name.pop_back();
+  } else if (key == kKeyEnter || key == kKeyPadStart) {
+    game.NewEntryRank = SortBestPlayers(game, machine);
+    game.GameState = kStateBestPlayers;
+    ShowBestPlayers(game, machine);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool ResultQualifies(const PlayState& game) {
@@ -72,15 +115,17 @@ void ShowNameEntry(PlayState& game, Machinery& machine) {
   BestPlayerSlot& entry = game.bestPlayers.Slot(kBestPlayerSlots);
   entry.Score = game.progress.CheckpointScore;
   entry.Level = game.progress.CheckpointLevel;
+  game.NameLetter = 0;
   ComposeNameEntry(game, machine, machine.screen.EffectBuffer);
   DrawInputBox(machine.screen.EffectBuffer);
   DissolveToScreen(machine.screen);
-  game.keys.ClearKeys();
+  ForgetKeys(game);
 }
 
 void NameEntryFrame(PlayState& game, Machinery& machine) {
   Bitmap& page = *machine.screen.DrawTarget;
   ComposeNameEntry(game, machine, page);
+  DrawChosenLetter(game, machine, page);
   if (game.LevelTicks % 2 == 0) {
     const BitmapFont& font = machine.assets.fnt6MWB;
     FrameBox(page, font.LastX + font.LastWidth, 205, 3, 30, kBoxColour);
@@ -88,19 +133,9 @@ void NameEntryFrame(PlayState& game, Machinery& machine) {
   DrawInputBox(page);
   KeyTable& keys = game.keys;
   if (!keys.AnyKeyDown()) return;
-  // Keys pressed within one frame are applied in this fixed order, not in the order typed.
-  std::string& name = game.bestPlayers.Slot(kBestPlayerSlots).Name;
-  for (char c = 'A'; c <= 'Z'; ++c)
-    if (keys.IsKeyDown(c)) Append(name, c);
-  for (char c = '0'; c <= '9'; ++c)
-    if (keys.IsKeyDown(c)) Append(name, c);
-  if (keys.IsKeyDown(kKeySpace)) Append(name, ' ');
-  if (keys.IsKeyDown(kKeyBackspace) && !name.empty()) name.pop_back();
-  if (keys.IsKeyDown(kKeyEnter)) {
-    game.NewEntryRank = SortBestPlayers(game, machine);
-    game.GameState = kStateBestPlayers;
-    ShowBestPlayers(game, machine);
-  }
+  // A frame takes one press (the others wait in the order typed), so one key is down.
+  for (int key = 1; key <= 255; ++key)
+    if (keys.IsKeyDown(key) && TypeKey(game, machine, key)) break;
   keys.ClearKeys();
 }
 

@@ -39,7 +39,7 @@ void ShowStory(PlayState& game, Machinery& machine) {
   for (size_t line = 0; line < kStoryLines.size(); ++line)
     DrawText(font, 20, 100 + 20 * static_cast<int>(line), kStoryLines[line], page);
   DissolveToScreen(machine.screen);
-  game.keys.ClearKeys();
+  ForgetKeys(game);
 }
 
 }  // namespace kv

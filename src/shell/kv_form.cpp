@@ -29,6 +29,9 @@ bool FrontEndScreen(int32_t state) { return state >= kStateMenu && state <= kSta
 
 bool KeyInRange(int key) { return key >= 1 && key <= 255; }
 
+// Play, and the intro that runs inside one frame right before it.
+bool InPlay(int32_t state) { return state == kStatePlay || state == kStateLevelIntro; }
+
 }  // namespace
 
 TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder)
@@ -60,7 +63,7 @@ void TKVForm::FormCreate() {
                     skippedFiles_);
   LoadWindowPicture(machine_.GameFolder, kStartPageFile, machine_.screen.EffectBuffer,
                     skippedFiles_);
-  game_.keys.ClearKeys();
+  ForgetKeys(game_);
   machine_.screen.DrawTarget = &machine_.screen.ScreenBuffer;
   InitGame(game_, machine_);
   MinimizePressed = false;
@@ -80,27 +83,25 @@ void TKVForm::StartFrameLoop() {
   timerEnabled_ = true;
 }
 
+// Every press joins the queue of presses, which the frames take one at a time in the order
+// made. In play an arrow (or X, D, Z, C) is also down in the key table for as long as it is held,
+// which is what walks the figure on; the front-end screens see nothing but the presses, so keys
+// held together there never reach them out of order.
 void TKVForm::FormKeyDown(int key) {
   if (!Running) {
     StartFrameLoop();
     return;
   }
-  if (KeyInRange(key)) {
-    // The automatic repeats of a held key are not new presses.
-    if (!keyHeld_[key]) pressUnseen_[key] = true;
-    keyHeld_[key] = true;
-    releaseAfterFrame_[key] = false;
-  }
-  game_.keys.SetKeyDown(key);
+  if (!KeyInRange(key)) return;
+  game_.presses.Push({.key = key, .repeat = keyHeld_[key]});
+  keyHeld_[key] = true;
+  if (IsHeldKey(key) && InPlay(game_.GameState)) game_.keys.SetKeyDown(key);
 }
 
 void TKVForm::FormKeyUp(int key) {
-  if (KeyInRange(key)) keyHeld_[key] = false;
-  if (!IsHeldKey(key)) return;
-  if (pressUnseen_[key])
-    releaseAfterFrame_[key] = true;
-  else
-    game_.keys.SetKeyUp(key);
+  if (!KeyInRange(key)) return;
+  keyHeld_[key] = false;
+  if (IsHeldKey(key)) game_.keys.SetKeyUp(key);
 }
 
 void TKVForm::ScreenMouseMove(int x, int y) {
@@ -115,10 +116,9 @@ void TKVForm::ScreenMouseDown(int x, int y) {
     MinimizePressed = true;
   } else if (!Running) {
     StartFrameLoop();
-  } else {
-    clickUnseen_ = true;
-    clickReleaseAfterFrame_ = false;
-    if (FrontEndScreen(game_.GameState) || game_.Paused) game_.keys.SetKeyDown(kKeySpace);
+  } else if (FrontEndScreen(game_.GameState) || game_.Paused) {
+    // A click is a press of Space made where the pointer is.
+    game_.presses.Push({.key = kKeySpace, .click = true, .x = x, .y = y});
   }
 }
 
@@ -129,16 +129,7 @@ void TKVForm::ScreenMouseUp(int, int) {
   } else if (ClosePressed) {
     ClosePressed = false;
     CloseProgram();
-  } else if (clickUnseen_) {
-    clickReleaseAfterFrame_ = true;
-  } else {
-    ReleaseClick();
   }
-}
-
-// The end of a click's Space press on the screens that wait for a key.
-void TKVForm::ReleaseClick() {
-  if (FrontEndScreen(game_.GameState)) game_.keys.ClearKeys();
 }
 
 void TKVForm::ThreadedTimer1Timer() {
@@ -151,23 +142,6 @@ void TKVForm::ThreadedTimer1Timer() {
   // dissolve after a lost life ran unwatched, and the clock must not run on behind their back.
   if ((!focused_ || minimised_) && PlayBegan(start, game_)) EnterPause(game_, machine_);
   Running = true;
-  ApplyReleasesAfterFrame();
-}
-
-// Releases that waited for this frame come now, as if they had arrived right after it.
-void TKVForm::ApplyReleasesAfterFrame() {
-  for (int key = 1; key <= 255; ++key) {
-    pressUnseen_[key] = false;
-    if (releaseAfterFrame_[key]) {
-      releaseAfterFrame_[key] = false;
-      game_.keys.SetKeyUp(key);
-    }
-  }
-  clickUnseen_ = false;
-  if (clickReleaseAfterFrame_) {
-    clickReleaseAfterFrame_ = false;
-    ReleaseClick();
-  }
 }
 
 void TKVForm::AppDeactivate() {

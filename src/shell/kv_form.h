@@ -56,8 +56,6 @@ class TKVForm : public WindowEvents {
  private:
   void StartFrameLoop();
   void CloseProgram();
-  void ReleaseClick();
-  void ApplyReleasesAfterFrame();
 
   Host& host_;
   PlayState game_;
@@ -69,14 +67,8 @@ class TKVForm : public WindowEvents {
   bool focused_ = true;
   bool minimised_ = false;
 
-  // Taps: a release that comes before any frame has run since its press waits until the next
-  // frame has run, so that the frame sees the key (or the click's Space) down. A quick tap falls
-  // between two frames about half the time and would otherwise be lost.
-  std::array<bool, 256> keyHeld_{};      // a key between its press and its release
-  std::array<bool, 256> pressUnseen_{};  // pressed since the last frame began
-  std::array<bool, 256> releaseAfterFrame_{};
-  bool clickUnseen_ = false;
-  bool clickReleaseAfterFrame_ = false;
+  // Keys between their press and their release: a further key-down is the keyboard's repeat.
+  std::array<bool, 256> keyHeld_{};
 };
 
 // The caption strip's zones, the same on every screen.

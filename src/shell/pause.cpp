@@ -30,7 +30,7 @@ bool PlayBegan(const FrameStart& start, const PlayState& game) {
 void EnterPause(PlayState& game, Machinery& machine) {
   if (game.GameState != kStatePlay) return;
   game.Paused = true;
-  game.keys.ClearKeys();
+  ForgetKeys(game);
   CopyBlock(machine.screen.ScreenBuffer, 0, 0, kScreenWidth, kScreenHeight,
             machine.screen.EffectBuffer, 0, 0);
 }
@@ -39,7 +39,7 @@ bool UpdatePause(PlayState& game, Machinery& machine) {
   if (game.keys.IsKeyDown(kKeyP)) EnterPause(game, machine);
   if (game.keys.AnyKeyDown() && game.Paused) {
     game.Paused = false;
-    game.keys.ClearKeys();
+    ForgetKeys(game);
   }
   return game.Paused;
 }

@@ -10,6 +10,7 @@
 #include "screens/menu.h"
 #include "screens/name_entry.h"
 #include "shell/end_of_game.h"
+#include "shell/frame_press.h"
 #include "shell/pause.h"
 #include "shell/screen_notice_drawing.h"
 #include "shell/simple_screens.h"
@@ -19,6 +20,7 @@ namespace kv {
 int AdvanceTick(int tick) { return tick + 1 > 65535 ? 0 : tick + 1; }
 
 bool RunFrame(PlayState& game, Machinery& machine) {
+  TakeFramePress(game);
   if (PauseFrame(game, machine)) return false;
   game.FrameTicks = AdvanceTick(game.FrameTicks);
   game.LevelTicks = AdvanceTick(game.LevelTicks);
@@ -54,10 +56,13 @@ bool RunFrame(PlayState& game, Machinery& machine) {
     default:
       break;
   }
-  // A change of screen presents its own first picture.
+  // A change of screen presents its own first picture, and presses made for the old screen are
+  // not acted on by the new one.
   if (game.GameState == startingState) {
     DrawScreenNotice(machine);
     RepaintDrawTarget(machine.screen);
+  } else {
+    game.presses.Clear();
   }
   return endProgram;
 }

@@ -11,7 +11,7 @@ namespace kv {
 void ShowStartPage(PlayState& game, Machinery& machine) {
   game.GameState = kStateStartPage;
   DissolveToScreen(machine.screen);
-  game.keys.ClearKeys();
+  ForgetKeys(game);
 }
 
 void StartPageFrame(PlayState& game, Machinery& machine) {

@@ -43,6 +43,10 @@ TEST(DomKeyMapping, BrowserKeysReachTheGameAsVirtualKeyCodes) {
       {"ContextMenu", "ContextMenu", 0},
       {"", "", 0},
       {"Unidentified", "x", 88},  // a key without a code still types its letter
+      {"", "Enter", 13},          // a phone keyboard's Enter
+      {"Tab", "Tab", 0},          // the page's: it moves the focus
+      {"GamepadA", "", 195},
+      {"GamepadStart", "", 207},
   };
   for (const auto& c : cases)
     EXPECT_EQ(VirtualKeyForDomKey(c.code, c.key), c.vk) << c.code << " / " << c.key;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/key_table.h"
 #include "platform/window_events.h"
 
 namespace kv {
@@ -95,18 +96,12 @@ TEST_F(GamepadTest, ButtonsArePressedAndReleasedAsTheirKeys) {
     SDL_GameControllerButton button;
     int key;  // 0: the game hears nothing
   } cases[] = {
-      {SDL_CONTROLLER_BUTTON_A, 32},
-      {SDL_CONTROLLER_BUTTON_B, 8},
-      {SDL_CONTROLLER_BUTTON_START, 80},
-      {SDL_CONTROLLER_BUTTON_BACK, 69},
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 37},
-      {SDL_CONTROLLER_BUTTON_DPAD_UP, 38},
-      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 39},
-      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 40},
-      {SDL_CONTROLLER_BUTTON_X, 0},
-      {SDL_CONTROLLER_BUTTON_Y, 0},
-      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0},
-      {SDL_CONTROLLER_BUTTON_GUIDE, 0},
+      {SDL_CONTROLLER_BUTTON_A, kKeyPadA},         {SDL_CONTROLLER_BUTTON_B, kKeyPadB},
+      {SDL_CONTROLLER_BUTTON_X, kKeyPadX},         {SDL_CONTROLLER_BUTTON_Y, kKeyPadY},
+      {SDL_CONTROLLER_BUTTON_START, kKeyPadStart}, {SDL_CONTROLLER_BUTTON_BACK, kKeyPadBack},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 37},       {SDL_CONTROLLER_BUTTON_DPAD_UP, 38},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 39},      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 40},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0},     {SDL_CONTROLLER_BUTTON_GUIDE, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.button));
@@ -116,17 +111,58 @@ TEST_F(GamepadTest, ButtonsArePressedAndReleasedAsTheirKeys) {
   }
 }
 
-TEST_F(GamepadTest, TheLeftStickHoldsArrowsPastItsDeadZone) {
-  EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTX, Gamepad::kDeadZone), Log{});  // resting slack
+TEST_F(GamepadTest, TheLeftStickHoldsArrowsPastItsPressPoint) {
+  EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTX, Gamepad::kStickPress - 1), Log{});  // not far enough
   EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTX, -32768), Log{"down 37"});
   EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTX, -20000), Log{});  // still left: no new press
   EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767), (Log{"up 37", "down 39"}));
   EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTX, 0), Log{"up 39"});
   EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTY, -30000), Log{"down 38"});
   EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTY, 30000), (Log{"up 38", "down 40"}));
-  EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTY, -Gamepad::kDeadZone), Log{"up 40"});
+  EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTY, -Gamepad::kStickRelease + 1), Log{"up 40"});
   EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_RIGHTX, -32768), Log{});  // the right stick plays no part
   EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767), Log{});
+}
+
+// Between the press and the release point the stick keeps what it holds: a stick shaking near
+// the press point presses once.
+TEST_F(GamepadTest, TheStickLetsGoOnlyBelowItsReleasePoint) {
+  EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTY, -Gamepad::kStickPress), Log{"down 38"});
+  for (int shake = 0; shake < 5; ++shake) {
+    EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTY, -Gamepad::kStickRelease), Log{});
+    EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTY, -Gamepad::kStickPress - 500), Log{});
+  }
+  EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTY, -Gamepad::kStickRelease + 1), Log{"up 38"});
+}
+
+// A push up that drifts sideways walks up: the stronger axis wins, and what the stick holds it
+// keeps until the other axis is the stronger.
+TEST_F(GamepadTest, TheStrongerAxisWins) {
+  EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTX, -8000), Log{});
+  EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTY, -30000), Log{"down 38"});
+  EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTX, -20000), Log{});  // a quarter and more sideways
+  EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTX, -31000), (Log{"up 38", "down 37"}));
+  EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTY, 0), Log{});
+  EXPECT_EQ(Axis(SDL_CONTROLLER_AXIS_LEFTX, 0), Log{"up 37"});
+}
+
+// A held arrow repeats after a while, as a keyboard's does, so that holding Down on the name
+// entry steps through the letters; a button does not.
+TEST_F(GamepadTest, AHeldArrowRepeats) {
+  EXPECT_EQ(gamepad_->UntilRepeat(SDL_GetTicks()), -1);
+  EXPECT_EQ(Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true), Log{"down 40"});
+  const uint32_t pressed = SDL_GetTicks();
+  EXPECT_GT(gamepad_->UntilRepeat(pressed), 0);
+  recorder_.log.clear();
+  gamepad_->Repeat(pressed + Gamepad::kRepeatDelayMs + 10, recorder_);
+  EXPECT_EQ(recorder_.log, Log{"down 40"});
+  recorder_.log.clear();
+  gamepad_->Repeat(pressed + Gamepad::kRepeatDelayMs + 20, recorder_);
+  EXPECT_EQ(recorder_.log, Log{}) << "too soon for the next";
+  gamepad_->Repeat(pressed + Gamepad::kRepeatDelayMs + Gamepad::kRepeatEveryMs + 10, recorder_);
+  EXPECT_EQ(recorder_.log, Log{"down 40"});
+  EXPECT_EQ(Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false), Log{"up 40"});
+  EXPECT_EQ(gamepad_->UntilRepeat(SDL_GetTicks()), -1);
 }
 
 TEST_F(GamepadTest, DpadAndStickTogetherAreOneHeldKey) {
@@ -144,7 +180,7 @@ TEST_F(GamepadTest, UnpluggingReleasesWhatWasHeldAndAPadPluggedInLaterPlays) {
   std::sort(released.begin(), released.end());
   EXPECT_EQ(released, (Log{"up 39", "up 40"}));
   PlugIn();
-  EXPECT_EQ(Button(SDL_CONTROLLER_BUTTON_A, true), Log{"down 32"});
+  EXPECT_EQ(Button(SDL_CONTROLLER_BUTTON_A, true), Log{"down " + std::to_string(kKeyPadA)});
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // and the window's focus and minimising.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/window_events.h"
 #include "support/dummy_sdl_host.h"
 #include "support/sdl_event_push.h"
+#include "support/temp_folder.h"
 
 namespace kv {
 namespace {
@@ -22,7 +25,7 @@ class Recorder : public WindowEvents {
   void FormKeyDown(int key) override { log.push_back("down " + std::to_string(key)); }
   void FormKeyUp(int key) override { log.push_back("up " + std::to_string(key)); }
   void ScreenMouseDown(int x, int y) override { log.push_back("mousedown " + At(x, y)); }
-  void ScreenMouseMove(int, int) override {}
+  void ScreenMouseMove(int x, int y) override { log.push_back("move " + At(x, y)); }
   void ScreenMouseUp(int x, int y) override { log.push_back("mouseup " + At(x, y)); }
   void ThreadedTimer1Timer() override {}
   void AppDeactivate() override { log.push_back("deactivate"); }
@@ -177,6 +180,39 @@ TEST_F(SdlEvents, TheNamePlateTakesNoClickInFullscreen) {
             (Log{"mousedown 500 10", "mouseup 500 10", "mousedown 424 10", "mouseup 424 10",
                  "mousedown 590 10", "mouseup 590 10", "mousedown 500 28", "mouseup 500 28",
                  "mousedown 500 10", "mouseup 500 10"}));
+}
+
+// A window that changes size under a resting pointer reports a motion; the game hears it only
+// once the pointer has really moved on the desktop, so it cannot choose a menu item by itself.
+TEST_F(SdlEvents, AMotionTheWindowMadeByChangingSizeNeverReachesTheGame) {
+  auto motion = [](int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  };
+  motion(320, 151);
+  Window(SDL_WINDOWEVENT_SIZE_CHANGED);
+  motion(300, 140);  // the same spot of the desktop, another spot of the picture
+  EXPECT_EQ(Deliver(true), (Log{"move 320 151"}));
+}
+
+// A pad SDL does not know is played once the player's gamecontrollerdb.txt names it.
+TEST(SdlControllerMappings, ThePlayersFileTeachesSdlAPad) {
+  const char* guid = "030000004b6f7276616e653200000000";
+  const std::string line = std::string(guid) +
+                           ",Korvane Test Pad,a:b0,b:b1,x:b2,y:b3,start:b7,"
+                           "back:b6,leftx:a0,lefty:a1,platform:Linux,";
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "gamecontrollerdb.txt";
+  std::ofstream(file) << "# a pad of our own\n" << line << "\n";
+  SdlHost host;
+  ASSERT_TRUE(testing::OpenUnderDummyDrivers(host, {.controllerMappings = file}));
+  char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid));
+  ASSERT_NE(mapping, nullptr) << "the file was not read";
+  EXPECT_NE(std::string(mapping).find("Korvane Test Pad"), std::string::npos);
+  SDL_free(mapping);
 }
 
 TEST_F(SdlEvents, TheWindowsFocusAndMinimisingReachTheGame) {

@@ -68,17 +68,17 @@ TEST_F(NameEntry, ShowsTheResultAndOffersTheLastName) {
 struct TypingCase {
   const char* what;
   const char* before;
-  std::vector<int> keys;  // all down in the same frame
+  std::vector<int> keys;  // pressed one after another, a frame each
   const char* after;
 };
 
 class Typing : public NameEntry, public ::testing::WithParamInterface<TypingCase> {};
 
-TEST_P(Typing, AppliesTheKeysOfAFrameInTheirFixedOrder) {
+// A frame takes one press, so the keys act in the order typed.
+TEST_P(Typing, AppliesTheKeysInTheOrderTyped) {
   Name() = GetParam().before;
   Enter(50000, 3);
-  for (int key : GetParam().keys) game_.keys.SetKeyDown(key);
-  NameEntryFrame(game_, machine_);
+  for (int key : GetParam().keys) Type({key});
   EXPECT_EQ(Name(), GetParam().after);
   EXPECT_FALSE(game_.keys.AnyKeyDown());
   EXPECT_EQ(game_.GameState, kStateNameEntry);
@@ -86,16 +86,41 @@ TEST_P(Typing, AppliesTheKeysOfAFrameInTheirFixedOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     NameEntry, Typing,
-    ::testing::Values(
-        TypingCase{"letters_in_key_code_order", "", {'B', 'A'}, "AB"},
-        TypingCase{"letters_then_digits_then_space", "x", {kKeySpace, '7', 'Q'}, "xQ7 "},
-        TypingCase{"backspace_after_the_letters", "ab", {kKeyBackspace, 'C'}, "ab"},
-        TypingCase{"backspace_on_empty", "", {kKeyBackspace}, ""},
-        TypingCase{"backspace", "Jo", {kKeyBackspace}, "J"},
-        TypingCase{"sixteenth_refused", "ABCDEFGHIJKLMNO", {'P'}, "ABCDEFGHIJKLMNO"},
-        TypingCase{"fifteenth_taken", "ABCDEFGHIJKLMN", {'Y', 'Z'}, "ABCDEFGHIJKLMNY"},
-        TypingCase{"keypad_and_others_ignored", "a", {96, 105, 186, kKeyLeft}, "a"}),
+    ::testing::Values(TypingCase{"letters_as_typed", "", {'B', 'A'}, "BA"},
+                      TypingCase{"space_digit_letter", "x", {kKeySpace, '7', 'Q'}, "x 7Q"},
+                      TypingCase{"backspace_then_a_letter", "ab", {kKeyBackspace, 'C'}, "aC"},
+                      TypingCase{"backspace_on_empty", "", {kKeyBackspace}, ""},
+                      TypingCase{"backspace", "Jo", {kKeyBackspace}, "J"},
+                      TypingCase{"sixteenth_refused", "ABCDEFGHIJKLMNO", {'P'}, "ABCDEFGHIJKLMNO"},
+                      TypingCase{
+                          "fifteenth_taken", "ABCDEFGHIJKLMN", {'Y', 'Z'}, "ABCDEFGHIJKLMNY"},
+                      TypingCase{"keypad_and_others_ignored", "a", {96, 105, 186, kKeyPadX}, "a"},
+                      // A gamepad (or the arrows): Up and Down choose a character, A or Right
+                      // accepts it and goes on from it, B or Left erases.
+                      TypingCase{"pad_chooses_accepts_erases",
+                                 "",
+                                 {kKeyUp, kKeyUp, kKeyUp, kKeyPadA, kKeyDown, kKeyRight, kKeyPadA,
+                                  kKeyDown, kKeyDown, kKeyPadA, kKeyPadB},
+                                 "CBB"},
+                      TypingCase{"pad_steps_round_to_space_and_digits",
+                                 "",
+                                 {kKeyDown, kKeyDown, kKeyPadA, kKeyDown, kKeyPadA},
+                                 " 9"},
+                      TypingCase{"pad_accepts_the_last_letter_only",
+                                 "ABCDEFGHIJKLMNO",
+                                 {kKeyUp, kKeyPadA},
+                                 "ABCDEFGHIJKLMNO"}),
     [](const auto& test) { return std::string(test.param.what); });
+
+// Start confirms the name, as Enter does; the character still being chosen is not part of it.
+TEST_F(NameEntry, APadsStartConfirmsTheName) {
+  Name() = "";
+  Enter(50000, 3);
+  for (int key : {kKeyUp, kKeyPadA, kKeyUp}) Type({key});
+  Type({kKeyPadStart});
+  EXPECT_EQ(game_.GameState, kStateBestPlayers);
+  EXPECT_EQ(game_.bestPlayers.Slot(game_.NewEntryRank).Name, "A");
+}
 
 TEST_F(NameEntry, CursorBlinksAfterTheName) {
   Name() = "ab";

@@ -125,18 +125,23 @@ TEST_F(FormTest, SecondKeyLeavesTheStartPageForTheMenuWithItsMusic) {
   EXPECT_EQ(log.requests[0].id, 20);
 }
 
-// The arrows and X, D, Z, C are down only while held; every other key stays down after its
-// release until a screen clears the table.
-TEST_F(FormTest, HeldKeysAreReleasedAndOtherKeysStayLatched) {
+// Every press joins the queue; in play the arrows and X, D, Z, C are also down in the key table
+// exactly while held, and no other key reaches the table but through the queue.
+TEST_F(FormTest, EveryPressQueuesAndOnlyDirectionKeysAreHeldInPlay) {
   const std::set<int> held = {37, 38, 39, 40, 67, 68, 88, 90};
   RunningIn(kStatePlay);
-  for (int key = 1; key <= 255; ++key) {
-    form.FormKeyDown(key);
-    ASSERT_TRUE(keys().IsKeyDown(key)) << key;
-    FrameThatReadsNoKeys();
-    form.FormKeyUp(key);
-    EXPECT_EQ(keys().IsKeyDown(key), held.count(key) == 0) << key;
-    keys().ClearKeys();
+  for (int32_t state : {kStatePlay, kStateMenu}) {
+    game().GameState = state;
+    game().presses.Clear();
+    for (int key = 1; key <= 255; ++key) {
+      form.FormKeyDown(key);
+      ASSERT_EQ(game().presses.Size(), 1) << key;
+      EXPECT_EQ(game().presses.At(0), (Press{.key = key})) << key;
+      EXPECT_EQ(keys().IsKeyDown(key), state == kStatePlay && held.count(key) == 1) << key;
+      form.FormKeyUp(key);
+      EXPECT_FALSE(keys().IsKeyDown(key)) << key;
+      game().presses.Clear();
+    }
   }
 }
 
@@ -150,40 +155,23 @@ TEST_F(FormTest, ReleasingOneKeyLeavesTheOthersDown) {
   EXPECT_TRUE(keys().IsKeyDown(kKeyUp));
 }
 
-// A held key released before any frame has seen it stays down for exactly the next frame.
-TEST_F(FormTest, ATapIsDownForExactlyTheNextFrame) {
-  RunningIn(kStatePlay);
-  for (int key : {37, 38, 39, 40, 67, 68, 88, 90}) {
-    form.FormKeyDown(key);
-    form.FormKeyUp(key);
-    EXPECT_TRUE(keys().IsKeyDown(key)) << key;
-    FrameThatReadsNoKeys();
-    EXPECT_FALSE(keys().IsKeyDown(key)) << key;
-  }
-}
-
-// Pressed again before the frame, the key is held: its earlier release is spent.
-TEST_F(FormTest, APressAfterATapKeepsTheKeyHeld) {
-  RunningIn(kStatePlay);
-  form.FormKeyDown(kKeyLeft);
-  form.FormKeyUp(kKeyLeft);
-  form.FormKeyDown(kKeyLeft);
-  FrameThatReadsNoKeys();
-  FrameThatReadsNoKeys();
-  EXPECT_TRUE(keys().IsKeyDown(kKeyLeft));
-  form.FormKeyUp(kKeyLeft);
-  EXPECT_FALSE(keys().IsKeyDown(kKeyLeft));
-}
-
-// The automatic repeats of a key held over frames are no new presses: its release acts at once.
-TEST_F(FormTest, AReleaseAfterRepeatsActsAtOnce) {
-  RunningIn(kStatePlay);
-  form.FormKeyDown(kKeyRight);
-  FrameThatReadsNoKeys();
-  form.FormKeyDown(kKeyRight);
-  form.FormKeyDown(kKeyRight);
-  form.FormKeyUp(kKeyRight);
-  EXPECT_FALSE(keys().IsKeyDown(kKeyRight));
+// A key-down of a key already held is the keyboard's repeat; after its release the next one is a
+// new press.
+TEST_F(FormTest, ARepeatIsMarkedAsSuchAndJoinsOnlyAnEmptyQueue) {
+  RunningIn(kStateMenu);
+  game().presses.Clear();
+  form.FormKeyDown(kKeyDown);
+  form.FormKeyDown(kKeyDown);
+  EXPECT_EQ(game().presses.Size(), 1) << "a repeat waits behind no press";
+  form.ThreadedTimer1Timer();  // the menu takes the press
+  form.FormKeyDown(kKeyDown);
+  ASSERT_EQ(game().presses.Size(), 1);
+  EXPECT_TRUE(game().presses.At(0).repeat);
+  form.FormKeyUp(kKeyDown);
+  game().presses.Clear();
+  form.FormKeyDown(kKeyDown);
+  ASSERT_EQ(game().presses.Size(), 1);
+  EXPECT_FALSE(game().presses.At(0).repeat);
 }
 
 // A quick click on a screen that waits for a key is seen: the story goes back to the menu.
@@ -191,22 +179,21 @@ TEST_F(FormTest, AQuickClickIsSeenByTheNextFrame) {
   RunningIn(kStateStory);
   form.ScreenMouseDown(320, 200);
   form.ScreenMouseUp(320, 200);
-  EXPECT_TRUE(keys().IsKeyDown(kKeySpace));
   form.ThreadedTimer1Timer();
   EXPECT_EQ(game().GameState, kStateMenu);
   EXPECT_FALSE(keys().AnyKeyDown());
 }
 
-// An automatic repeat is a key-down like any other: a latched key that a screen has cleared
-// is set again by the next repeat.
-TEST_F(FormTest, RepeatSetsAClearedLatchedKeyAgain) {
+// A frame of a front-end screen takes one press: the next waits for the next frame.
+TEST_F(FormTest, AFrameTakesOnePressAndTheNextWaits) {
   RunningIn(kStateStory);
   form.FormKeyDown(kKeyA);
-  form.ThreadedTimer1Timer();  // the story acts on it and clears the table
+  form.FormKeyUp(kKeyA);
+  form.FormKeyDown(kKeyDown);
+  form.FormKeyUp(kKeyDown);
+  form.ThreadedTimer1Timer();  // A leaves the story; the menu is a new screen
   ASSERT_EQ(game().GameState, kStateMenu);
-  ASSERT_FALSE(keys().IsKeyDown(kKeyA));
-  form.FormKeyDown(kKeyA);  // the repeat, the key still held
-  EXPECT_TRUE(keys().IsKeyDown(kKeyA));
+  EXPECT_TRUE(game().presses.Empty()) << "a press made for the story acted on the menu";
 }
 
 TEST_F(FormTest, MouseMovesAreRecordedInEveryState) {
@@ -222,8 +209,7 @@ TEST_F(FormTest, MouseMovesAreRecordedInEveryState) {
 struct Routing {
   int32_t State;
   bool Paused;
-  bool ClickIsSpace;   // a press sets the Space key
-  bool ReleaseClears;  // a release clears the key table
+  bool ClickIsSpace;  // a press queues a press of Space
 };
 
 void PrintTo(const Routing& c, std::ostream* os) {
@@ -232,39 +218,30 @@ void PrintTo(const Routing& c, std::ostream* os) {
 
 class MouseRouting : public FormTest, public ::testing::WithParamInterface<Routing> {};
 
+// The click's press carries its point, and its release changes nothing.
 TEST_P(MouseRouting, ClickIsSpaceOnlyOnFrontEndScreensOrWhilePaused) {
   RunningIn(GetParam().State, GetParam().Paused);
-  form.ScreenMouseDown(320, 200);
-  EXPECT_EQ(keys().IsKeyDown(kKeySpace), GetParam().ClickIsSpace);
-  keys().ClearKeys();
-  FrameThatReadsNoKeys();
-  keys().SetKeyDown(kKeyA);
-  form.ScreenMouseUp(320, 200);
-  EXPECT_EQ(keys().IsKeyDown(kKeyA), !GetParam().ReleaseClears);
-}
-
-// Released before any frame, the click leaves its Space for the next frame to see.
-TEST_P(MouseRouting, AQuickReleaseLeavesTheSpaceForTheNextFrame) {
-  RunningIn(GetParam().State, GetParam().Paused);
+  game().presses.Clear();
   form.ScreenMouseDown(320, 200);
   form.ScreenMouseUp(320, 200);
-  EXPECT_EQ(keys().IsKeyDown(kKeySpace), GetParam().ClickIsSpace);
+  if (!GetParam().ClickIsSpace) {
+    EXPECT_TRUE(game().presses.Empty());
+    return;
+  }
+  ASSERT_EQ(game().presses.Size(), 1);
+  EXPECT_EQ(game().presses.At(0), (Press{.key = kKeySpace, .click = true, .x = 320, .y = 200}));
+  EXPECT_FALSE(keys().AnyKeyDown());
 }
 
-INSTANTIATE_TEST_SUITE_P(States, MouseRouting,
-                         ::testing::Values(Routing{kStatePlay, false, false, false},
-                                           Routing{kStatePlay, true, true,
-                                                   false},  // the pause consumes the Space
-                                           Routing{kStateLevelIntro, false, false, false},
-                                           Routing{kStateMenu, false, true, true},
-                                           Routing{kStateBestPlayers, false, true, true},
-                                           Routing{kStateStory, false, true, true},
-                                           Routing{kStateNameEntry, false, true, true},
-                                           Routing{kStateStartPage, false, true, true}),
-                         [](const auto& test) {
-                           return "State" + std::to_string(test.param.State) +
-                                  (test.param.Paused ? "Paused" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    States, MouseRouting,
+    ::testing::Values(Routing{kStatePlay, false, false}, Routing{kStatePlay, true, true},
+                      Routing{kStateLevelIntro, false, false}, Routing{kStateMenu, false, true},
+                      Routing{kStateBestPlayers, false, true}, Routing{kStateStory, false, true},
+                      Routing{kStateNameEntry, false, true}, Routing{kStateStartPage, false, true}),
+    [](const auto& test) {
+      return "State" + std::to_string(test.param.State) + (test.param.Paused ? "Paused" : "");
+    });
 
 TEST_F(FormTest, AClickWhilePausedResumesThePlay) {
   RunningIn(kStatePlay);
@@ -301,7 +278,7 @@ class Zones : public FormTest, public ::testing::WithParamInterface<ZoneCase> {
   // A press at the case's point and a release far from it.
   void PressAndRelease() {
     form.ScreenMouseDown(GetParam().X, GetParam().Y);
-    pressedSpace = keys().IsKeyDown(kKeySpace);
+    pressedSpace = !game().presses.Empty();
     startedBeforeRelease = form.Running;
     form.ScreenMouseUp(10, 390);
   }
@@ -331,8 +308,9 @@ TEST_P(Zones, NeverReachTheGame) {
   ExpectZoneActed();
   EXPECT_EQ(pressedSpace, GetParam().Where == Zone::kNone);
   // The zone's press is spent: the next click is an ordinary one.
+  const int waiting = game().presses.Size();
   form.ScreenMouseDown(320, 200);
-  EXPECT_TRUE(keys().IsKeyDown(kKeySpace));
+  EXPECT_EQ(game().presses.Size(), waiting + 1);
   form.ScreenMouseUp(320, 200);
   ExpectZoneActed();
 }

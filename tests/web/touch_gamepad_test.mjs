@@ -98,3 +98,113 @@ test('a gamepad: D-pad and stick are arrows, A Space, Start P, Back E', async ()
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+test('two key taps 10 ms apart each act once, in order', async () => {
+  const context = await browser.newContext();
+  const page = await openPage(context);
+  await page.goto(server.url);
+  await waitStatus(page, 's.repaints >= 1');
+  await page.locator('#screen').focus();
+  await page.keyboard.press('Space');
+  await waitStatus(page, 's.gameState === 6 && s.running');
+  await page.keyboard.press('Space');
+  await waitStatus(page, 's.gameState === 2');
+  await page.keyboard.press('ArrowDown');
+  await page.waitForTimeout(10);
+  await page.keyboard.press('ArrowDown');
+  await waitStatus(page, 's.menuSelection === 3');
+  await page.waitForTimeout(300);
+  assert.equal((await page.evaluate(() => Module.kvStatus)).menuSelection, 3);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('Tab moves the focus and starts nothing; the controls are buttons with names', async () => {
+  const context = await browser.newContext(
+      {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true});
+  const page = await openPage(context);
+  await page.goto(server.url);
+  await waitStatus(page, 's.repaints >= 1');
+  await page.locator('#screen').focus();
+  await page.keyboard.press('Tab');
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), 'screen');
+  await page.waitForTimeout(200);
+  assert.equal((await page.evaluate(() => Module.kvStatus)).running, false);
+  assert.equal(await page.locator('#controls[aria-hidden]').count(), 0);
+  for (const name of ['Up', 'Left', 'Right', 'Down', 'Pause (P)', 'Backspace'])
+    assert.equal(await page.getByRole('button', {name, exact: true}).count(), 1, name);
+  await context.close();
+});
+
+// The phone's name field hands the game what it gains and loses, in order; a composing keyboard
+// is heard only when it commits, and its Enter whatever its code.
+test('the name field sends its differences and the composed text', async () => {
+  const context = await browser.newContext(
+      {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true});
+  const page = await openPage(context);
+  await page.goto(server.url);
+  await waitStatus(page, 's.repaints >= 1');
+  const typed = await page.evaluate(() => {
+    const heard = [];
+    window.addEventListener('keydown', e => heard.push(e.code), true);
+    const field = document.getElementById('name-field');
+    const input = (value, type, composing) => {
+      field.value = value;
+      field.dispatchEvent(new InputEvent('input', {inputType: type || 'insertText',
+                                                   isComposing: !!composing}));
+    };
+    input('ann');
+    input('anna7');  // "a7" committed at once
+    field.dispatchEvent(new CompositionEvent('compositionstart'));
+    for (const guess of ['anna7b', 'anna7be', 'anna7bel'])
+      input(guess, 'insertCompositionText', true);
+    field.dispatchEvent(new CompositionEvent('compositionend'));
+    input('anna7be', 'deleteContentBackward');
+    return heard;
+  });
+  assert.deepEqual(typed, ['KeyA', 'KeyN', 'KeyN', 'KeyA', 'Digit7', 'KeyB', 'KeyE', 'KeyL',
+                           'Backspace']);
+  await context.close();
+});
+
+test('on a phone the close button asks once before it ends a game in play', async () => {
+  const context = await browser.newContext(
+      {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true});
+  const page = await openPage(context);
+  await page.goto(server.url);
+  await waitStatus(page, 's.repaints >= 1');
+  const box = await page.locator('#screen').boundingBox();
+  await page.locator('#screen').tap({position: {x: box.width / 2, y: box.height / 2}});
+  await waitStatus(page, 's.gameState === 6 && s.running');
+  await holdButton(page, 'Space', 's.gameState === 2');
+  await holdButton(page, 'Space', 's.gameState === 0');
+  // A finger a little below and right of the close button's centre, below its 28 game pixels.
+  const scale = box.width / 640;
+  const finger = {x: (611 + 14) * scale + 8, y: 28 * scale + 5};
+  await page.locator('#screen').tap({position: finger});
+  assert.ok(await page.locator('#touch-notice').isVisible(), 'no question asked');
+  await page.locator('#screen').tap({position: finger});
+  await page.waitForFunction(() => document.body.dataset.phase === 'ended');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('on a phone the close button\'s question goes unanswered: the game plays on', async () => {
+  const context = await browser.newContext(
+      {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true});
+  const page = await openPage(context);
+  await page.goto(server.url);
+  await waitStatus(page, 's.repaints >= 1');
+  const box = await page.locator('#screen').boundingBox();
+  await page.locator('#screen').tap({position: {x: box.width / 2, y: box.height / 2}});
+  await waitStatus(page, 's.gameState === 6 && s.running');
+  await holdButton(page, 'Space', 's.gameState === 2');
+  await holdButton(page, 'Space', 's.gameState === 0');
+  const scale = box.width / 640;
+  await page.locator('#screen').tap({position: {x: (611 + 14) * scale, y: 14 * scale}});
+  await page.locator('#touch-notice').waitFor({state: 'hidden', timeout: 10000});
+  const status = await page.evaluate(() => Module.kvStatus);
+  assert.equal(status.gameState, 0);
+  assert.equal(await page.evaluate(() => document.body.dataset.phase), 'running');
+  await context.close();
+});

@@ -1,8 +1,10 @@
 #include "platform/sdl/gamepad.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/key_table.h"
+#include "platform/input_event.h"
 #include "platform/window_events.h"
 
 namespace kv {
@@ -10,20 +12,22 @@ namespace kv {
 namespace {
 
 constexpr int kArrowKeys[] = {kKeyLeft, kKeyRight, kKeyUp, kKeyDown};
-constexpr int kKeyP = 'P';
-constexpr int kKeyE = 'E';
 
 // The key a face or menu button stands for; 0 for a button the game does not use.
 int KeyForButton(int button) {
   switch (button) {
     case SDL_CONTROLLER_BUTTON_A:
-      return kKeySpace;
+      return kKeyPadA;
     case SDL_CONTROLLER_BUTTON_B:
-      return kKeyBackspace;
+      return kKeyPadB;
+    case SDL_CONTROLLER_BUTTON_X:
+      return kKeyPadX;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return kKeyPadY;
     case SDL_CONTROLLER_BUTTON_START:
-      return kKeyP;
+      return kKeyPadStart;
     case SDL_CONTROLLER_BUTTON_BACK:
-      return kKeyE;
+      return kKeyPadBack;
     default:
       return 0;
   }
@@ -55,8 +59,11 @@ void Gamepad::Hold(Pad& pad, Source source, Direction direction, bool held, Wind
   const bool before = ArrowHeld(direction);
   pad.held[source][direction] = held;
   const bool after = ArrowHeld(direction);
-  if (after && !before) events.FormKeyDown(kArrowKeys[direction]);
-  if (before && !after) events.FormKeyUp(kArrowKeys[direction]);
+  if (after && !before) {
+    repeatAt_[direction] = SDL_GetTicks() + kRepeatDelayMs;
+    Deliver({InputEvent::Kind::kKeyDown, kArrowKeys[direction]}, events);
+  }
+  if (before && !after) Deliver({InputEvent::Kind::kKeyUp, kArrowKeys[direction]}, events);
 }
 
 void Gamepad::Button(Pad& pad, int button, bool down, WindowEvents& events) {
@@ -74,20 +81,55 @@ void Gamepad::Button(Pad& pad, int button, bool down, WindowEvents& events) {
   }
   const int key = KeyForButton(button);
   if (key == 0) return;
-  if (down)
-    events.FormKeyDown(key);
-  else
-    events.FormKeyUp(key);
+  Deliver({down ? InputEvent::Kind::kKeyDown : InputEvent::Kind::kKeyUp, key}, events);
 }
 
 void Gamepad::Axis(Pad& pad, int axis, int value, WindowEvents& events) {
-  if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
-    Hold(pad, kStick, kLeft, value < -kDeadZone, events);
-    Hold(pad, kStick, kRight, value > kDeadZone, events);
-  } else if (axis == SDL_CONTROLLER_AXIS_LEFTY) {  // SDL's y grows downwards
-    Hold(pad, kStick, kUp, value < -kDeadZone, events);
-    Hold(pad, kStick, kDown, value > kDeadZone, events);
+  if (axis == SDL_CONTROLLER_AXIS_LEFTX)
+    pad.stickX = value;
+  else if (axis == SDL_CONTROLLER_AXIS_LEFTY)
+    pad.stickY = value;
+  else
+    return;
+  const Direction wanted = StickDirection(pad);
+  // The old arrow is let go before the new one is pressed, as fingers on keys would.
+  for (int d = 0; d < kDirections; ++d)
+    if (d != wanted) Hold(pad, kStick, static_cast<Direction>(d), false, events);
+  if (wanted != kDirections) Hold(pad, kStick, wanted, true, events);
+}
+
+// The arrow the stick holds: the one it holds already while pushed that way past the release
+// point and no less than across; else the stronger axis's, once past the press point.
+Gamepad::Direction Gamepad::StickDirection(const Pad& pad) {
+  const int x = pad.stickX;
+  const int y = pad.stickY;  // SDL's y grows downwards
+  auto along = [x, y](int d) { return d == kLeft ? -x : d == kRight ? x : d == kUp ? -y : y; };
+  auto across = [x, y](int d) { return d == kLeft || d == kRight ? std::abs(y) : std::abs(x); };
+  for (int d = 0; d < kDirections; ++d)
+    if (pad.held[kStick][d] && along(d) >= kStickRelease && along(d) >= across(d))
+      return static_cast<Direction>(d);
+  const Direction stronger =
+      std::abs(x) >= std::abs(y) ? (x < 0 ? kLeft : kRight) : (y < 0 ? kUp : kDown);
+  return along(stronger) >= kStickPress ? stronger : kDirections;
+}
+
+void Gamepad::Repeat(uint32_t nowMs, WindowEvents& events) {
+  for (int d = 0; d < kDirections; ++d) {
+    if (!ArrowHeld(static_cast<Direction>(d)) || !SDL_TICKS_PASSED(nowMs, repeatAt_[d])) continue;
+    repeatAt_[d] = nowMs + kRepeatEveryMs;
+    Deliver({InputEvent::Kind::kKeyDown, kArrowKeys[d]}, events);
   }
+}
+
+int Gamepad::UntilRepeat(uint32_t nowMs) const {
+  int wait = -1;
+  for (int d = 0; d < kDirections; ++d) {
+    if (!ArrowHeld(static_cast<Direction>(d))) continue;
+    const int due =
+        SDL_TICKS_PASSED(nowMs, repeatAt_[d]) ? 0 : static_cast<int>(repeatAt_[d] - nowMs);
+    if (wait < 0 || due < wait) wait = due;
+  }
+  return wait;
 }
 
 // A pad unplugged mid-press lets go of everything it held, so no arrow stays stuck down.
@@ -112,7 +154,7 @@ bool Gamepad::Handle(const SDL_Event& event, WindowEvents& events) {
         SDL_GameControllerClose(controller);  // already open: SDL reports pads present at start
         return true;
       }
-      pads_.push_back(Pad{controller, id, {}});
+      pads_.push_back(Pad{controller, id, {}, 0, 0});
       return true;
     }
     case SDL_CONTROLLERDEVICEREMOVED:

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "platform/frame_period.h"
+#include "platform/input_event.h"
 #include "platform/screen_size.h"
 #include "platform/sdl/fade_out.h"
 #include "platform/sdl/key_mapping.h"
@@ -61,7 +62,8 @@ bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
   }
   videoReady_ = true;
   // Without controller support the keyboard and mouse still play.
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0 && options.controllerMappings)
+    SDL_GameControllerAddMappingsFromFile(options.controllerMappings->c_str());
   if (const char* driver = SDL_GetCurrentVideoDriver(); InvisibleDriverNotAskedFor(driver)) {
     error_ = std::string("no display to show it on (SDL offers only its invisible \"") + driver +
              "\" video driver; is DISPLAY or WAYLAND_DISPLAY set?)";
@@ -247,7 +249,7 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
   if (gamepad_.Handle(event, events)) return;
   switch (event.type) {
     case SDL_QUIT:  // the window manager's close, or SIGINT/SIGTERM through SDL
-      events.CloseRequested();
+      Deliver({InputEvent::Kind::kClose}, events);
       break;
     case SDL_KEYDOWN: {
       // Alt+Enter is the window's: it toggles fullscreen and is no key of the game's (the Alt
@@ -269,16 +271,23 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
         }
       }
       const int key = VirtualKeyFor(event.key.keysym);
-      if (key != 0) events.FormKeyDown(key);  // automatic repeats count as presses
+      // Automatic repeats count as presses.
+      if (key != 0) Deliver({InputEvent::Kind::kKeyDown, key}, events);
       break;
     }
     case SDL_KEYUP: {
       const int key = VirtualKeyFor(event.key.keysym);
-      if (key != 0) events.FormKeyUp(key);
+      if (key != 0) Deliver({InputEvent::Kind::kKeyUp, key}, events);
       break;
     }
     case SDL_MOUSEMOTION:
-      events.ScreenMouseMove(event.motion.x, event.motion.y);
+      if (pointerAtResize_) {
+        SDL_Point now{};
+        SDL_GetGlobalMouseState(&now.x, &now.y);
+        if (now.x == pointerAtResize_->x && now.y == pointerAtResize_->y) break;
+        pointerAtResize_.reset();
+      }
+      Deliver({InputEvent::Kind::kPointerMove, 0, event.motion.x, event.motion.y}, events);
       break;
     case SDL_MOUSEBUTTONDOWN:
       // In a window the name plate drags it and the game never sees the press; in fullscreen
@@ -287,32 +296,39 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
         plateHeld_ = true;
         break;
       }
-      events.ScreenMouseDown(event.button.x, event.button.y);
+      Deliver({InputEvent::Kind::kButtonDown, 0, event.button.x, event.button.y}, events);
       break;
     case SDL_MOUSEBUTTONUP:
       if (plateHeld_) {
         plateHeld_ = false;
         break;
       }
-      events.ScreenMouseUp(event.button.x, event.button.y);
+      Deliver({InputEvent::Kind::kButtonUp, 0, event.button.x, event.button.y}, events);
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          events.AppDeactivate();
+          Deliver({InputEvent::Kind::kFocusLost}, events);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          events.AppActivate();
+          Deliver({InputEvent::Kind::kFocusGained}, events);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
-          events.AppMinimize();
+          Deliver({InputEvent::Kind::kMinimised}, events);
           break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-          events.AppRestore();
+          Deliver({InputEvent::Kind::kRestored}, events);
           break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+          // A pointer resting over the menu must not choose the item the new size puts under it.
+          SDL_Point at{};
+          SDL_GetGlobalMouseState(&at.x, &at.y);
+          pointerAtResize_ = at;
+          Present();
+          break;
+        }
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
           Present();
           break;
         default:
@@ -337,12 +353,16 @@ void SdlHost::Run(WindowEvents& events) {
       const Uint32 now = SDL_GetTicks();
       timeout = SDL_TICKS_PASSED(now, nextFrame) ? 0 : static_cast<int>(nextFrame - now);
     }
+    // A held pad arrow repeats as a held key does.
+    const int repeat = gamepad_.UntilRepeat(SDL_GetTicks());
+    if (repeat >= 0 && repeat < timeout) timeout = repeat;
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, timeout)) {
       HandleEvent(event, events);
       while (!terminated_ && SDL_PollEvent(&event)) HandleEvent(event, events);
     }
     if (terminated_) break;
+    gamepad_.Repeat(SDL_GetTicks(), events);
     if (events.TimerEnabled() && timerWasEnabled && SDL_TICKS_PASSED(SDL_GetTicks(), nextFrame)) {
       events.ThreadedTimer1Timer();
       nextFrame = SDL_GetTicks() + kFramePeriodMs;

@@ -21,6 +21,9 @@ class WindowEvents;
 struct SdlHostOptions {
   int scale = 0;  // 0: the largest that fits comfortably
   bool fullscreen = false;
+  // A gamecontrollerdb.txt of the player's, teaching SDL pads it does not know (SDL itself
+  // reads SDL_GAMECONTROLLERCONFIG); a missing or unreadable file teaches nothing.
+  std::optional<std::filesystem::path> controllerMappings;
 };
 
 // The real window: a borderless 640 x 400 picture zoomed by an integer factor, the keyboard
@@ -82,6 +85,9 @@ class SdlHost : public Host {
   bool terminated_ = false;
   bool shown_ = false;
   bool plateHeld_ = false;  // a press on the name plate in fullscreen, swallowed with its release
+  // Where the pointer stood on the desktop when the window last changed size: until it moves
+  // from there, the motions the window reports are the window's doing, not the player's.
+  std::optional<SDL_Point> pointerAtResize_;
   WindowHandle window_;
   WindowPresenter presenter_;
   SoundChunks chunks_;

@@ -7,9 +7,8 @@ namespace kv {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 47> kPhysicalKeys = {{
+constexpr std::array<std::pair<std::string_view, int>, 52> kPhysicalKeys = {{
     {"Backspace", 8},
-    {"Tab", 9},
     {"Enter", 13},
     {"NumpadEnter", 13},
     {"Pause", 19},
@@ -55,6 +54,13 @@ constexpr std::array<std::pair<std::string_view, int>, 47> kPhysicalKeys = {{
     {"BracketRight", 221},
     {"Quote", 222},
     {"IntlBackslash", 226},
+    // The page's own codes for a gamepad's face and menu buttons (controls.js).
+    {"GamepadA", 195},
+    {"GamepadB", 196},
+    {"GamepadX", 197},
+    {"GamepadY", 198},
+    {"GamepadStart", 207},
+    {"GamepadBack", 208},
 }};
 
 bool IsModifier(std::string_view code) {
@@ -80,6 +86,8 @@ int VirtualKeyForDomKey(std::string_view code, std::string_view key) {
     return 0;
   for (const auto& [name, vk] : kPhysicalKeys)
     if (code == name) return vk;
+  // A phone's keyboard sends its Enter without a physical key.
+  if (key == "Enter") return 13;
   if (code.size() >= 2 && code[0] == 'F' && code.size() <= 3) {
     int n = 0;
     for (char c : code.substr(1)) n = c >= '0' && c <= '9' ? n * 10 + (c - '0') : -1;

@@ -7,7 +7,7 @@ namespace kv {
 // (what the layout makes of it): letters and digits follow the layout, as on the desktop, and
 // fall back to the physical key where the layout has no Latin letter there; the keypad and the
 // other keys follow the physical key. 0 for the modifier keys, which never reach the game, and
-// for keys the game has no code for.
+// for keys the game has no code for, Tab among them: in the page it moves the focus.
 int VirtualKeyForDomKey(std::string_view code, std::string_view key);
 
 }  // namespace kv

@@ -64,8 +64,8 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
   const int key = VirtualKeyForDomKey(e->code, e->key);
   if (key == 0) return EM_FALSE;
   host->Queue(
-      {type == EMSCRIPTEN_EVENT_KEYDOWN ? WebHost::EventKind::KeyDown : WebHost::EventKind::KeyUp,
-       key, 0});
+      {type == EMSCRIPTEN_EVENT_KEYDOWN ? InputEvent::Kind::kKeyDown : InputEvent::Kind::kKeyUp,
+       key});
   // The page must not scroll on arrows and Space; the browser's own shortcuts (with Ctrl or
   // Meta, and the function keys: reload, fullscreen, the developer tools) stay its own.
   const bool functionKey = key >= 112 && key <= 123;
@@ -76,20 +76,20 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
   auto* host = static_cast<WebHost*>(data);
   int point[2] = {0, 0};
   kv_web_game_point(static_cast<int>(e->clientX), static_cast<int>(e->clientY), point);
-  WebHost::EventKind kind = WebHost::EventKind::MouseMove;
-  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) kind = WebHost::EventKind::MouseDown;
-  if (type == EMSCRIPTEN_EVENT_MOUSEUP) kind = WebHost::EventKind::MouseUp;
-  host->Queue({kind, point[0], point[1]});
+  InputEvent::Kind kind = InputEvent::Kind::kPointerMove;
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) kind = InputEvent::Kind::kButtonDown;
+  if (type == EMSCRIPTEN_EVENT_MOUSEUP) kind = InputEvent::Kind::kButtonUp;
+  host->Queue({kind, 0, point[0], point[1]});
   return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
 }
 
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* data) {
-  static_cast<WebHost*>(data)->Queue({WebHost::EventKind::Deactivate});
+  static_cast<WebHost*>(data)->Queue({InputEvent::Kind::kFocusLost});
   return EM_FALSE;
 }
 
 EM_BOOL OnFocus(int, const EmscriptenFocusEvent*, void* data) {
-  static_cast<WebHost*>(data)->Queue({WebHost::EventKind::Activate});
+  static_cast<WebHost*>(data)->Queue({InputEvent::Kind::kFocusGained});
   return EM_FALSE;
 }
 
@@ -97,10 +97,10 @@ EM_BOOL OnFocus(int, const EmscriptenFocusEvent*, void* data) {
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
   auto* host = static_cast<WebHost*>(data);
   if (e->hidden) {
-    host->Queue({WebHost::EventKind::Deactivate});
-    host->Queue({WebHost::EventKind::Hidden});
+    host->Queue({InputEvent::Kind::kFocusLost});
+    host->Queue({InputEvent::Kind::kMinimised});
   } else {
-    host->Queue({WebHost::EventKind::Shown});
+    host->Queue({InputEvent::Kind::kRestored});
   }
   return EM_FALSE;
 }
@@ -154,7 +154,7 @@ WebHost::WebHost(std::filesystem::path gameFile, std::filesystem::path savedFile
 
 WebHost::~WebHost() { Listen(nullptr); }
 
-void WebHost::Queue(const Event& event) {
+void WebHost::Queue(const InputEvent& event) {
   queue_.push_back(event);
   kv_web_wake();
 }
@@ -184,43 +184,19 @@ void WebHost::ForgetHeldKeys(WindowEvents& events) {
   // The page no longer hears the releases of keys held when it lost the focus.
   const std::vector<int> held = std::move(heldKeys_);
   heldKeys_.clear();
-  for (int key : held) events.FormKeyUp(key);
+  for (int key : held) Deliver({InputEvent::Kind::kKeyUp, key}, events);
 }
 
-void WebHost::Handle(const Event& event, WindowEvents& events) {
-  switch (event.kind) {
-    case EventKind::KeyDown:
-      if (std::find(heldKeys_.begin(), heldKeys_.end(), event.a) == heldKeys_.end())
-        heldKeys_.push_back(event.a);
-      events.FormKeyDown(event.a);  // automatic repeats count as presses
-      break;
-    case EventKind::KeyUp:
-      heldKeys_.erase(std::remove(heldKeys_.begin(), heldKeys_.end(), event.a), heldKeys_.end());
-      events.FormKeyUp(event.a);
-      break;
-    case EventKind::MouseDown:
-      events.ScreenMouseDown(event.a, event.b);
-      break;
-    case EventKind::MouseMove:
-      events.ScreenMouseMove(event.a, event.b);
-      break;
-    case EventKind::MouseUp:
-      events.ScreenMouseUp(event.a, event.b);
-      break;
-    case EventKind::Deactivate:
-      events.AppDeactivate();
-      ForgetHeldKeys(events);
-      break;
-    case EventKind::Activate:
-      events.AppActivate();
-      break;
-    case EventKind::Hidden:
-      events.AppMinimize();
-      break;
-    case EventKind::Shown:
-      events.AppRestore();
-      break;
-  }
+// The page keeps which keys are down only to let go of them when it loses the focus (it hears
+// no releases then); everything else is the event as the page made it.
+void WebHost::Handle(const InputEvent& event, WindowEvents& events) {
+  if (event.kind == InputEvent::Kind::kKeyDown &&
+      std::find(heldKeys_.begin(), heldKeys_.end(), event.key) == heldKeys_.end())
+    heldKeys_.push_back(event.key);
+  if (event.kind == InputEvent::Kind::kKeyUp)
+    heldKeys_.erase(std::remove(heldKeys_.begin(), heldKeys_.end(), event.key), heldKeys_.end());
+  Deliver(event, events);
+  if (event.kind == InputEvent::Kind::kFocusLost) ForgetHeldKeys(events);
 }
 
 void WebHost::Run(WindowEvents& events) {
@@ -234,7 +210,7 @@ void WebHost::Run(WindowEvents& events) {
     timerWasEnabled = timerEnabled;
     handling_.clear();
     handling_.swap(queue_);
-    for (const Event& event : handling_) {
+    for (const InputEvent& event : handling_) {
       Handle(event, events);
       if (terminated_) break;
     }
@@ -269,8 +245,8 @@ void WebHost::WaitForRestart() {
   kv_web_present(reinterpret_cast<const uint8_t*>(dark.data()), kWidth, kHeight);
   lastPixels_.clear();
   for (;;) {
-    for (const Event& event : queue_)
-      if (event.kind == EventKind::KeyDown || event.kind == EventKind::MouseDown) {
+    for (const InputEvent& event : queue_)
+      if (event.kind == InputEvent::Kind::kKeyDown || event.kind == InputEvent::Kind::kButtonDown) {
         queue_.clear();
         return;
       }
@@ -313,7 +289,7 @@ void WebHost::PublishStatus(const char* json) { kv_web_publish_status(json); }
 void WebHost::Minimise() {
   // A page cannot hide itself: the button does what minimising does to a game in play.
   kv_web_leave_fullscreen();
-  Queue({EventKind::Deactivate});
+  Queue({InputEvent::Kind::kFocusLost});
 }
 
 void WebHost::Sleep(int milliseconds) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/input_event.h"
 
 namespace kv {
 
@@ -50,33 +51,17 @@ class WebHost : public Host {
   SystemFacts GetSystemFacts(const std::filesystem::path& folder) override;
 
   // The page's events, recorded by the browser's callbacks and handled by the loop.
-  enum class EventKind {
-    KeyDown,
-    KeyUp,
-    MouseDown,
-    MouseMove,
-    MouseUp,
-    Deactivate,
-    Activate,
-    Hidden,
-    Shown
-  };
-  struct Event {
-    EventKind kind;
-    int a = 0;  // key code, or x
-    int b = 0;  // y
-  };
-  void Queue(const Event& event);
+  void Queue(const InputEvent& event);
 
  private:
-  void Handle(const Event& event, WindowEvents& events);
+  void Handle(const InputEvent& event, WindowEvents& events);
   void MirrorSavedFile();
   void ForgetHeldKeys(WindowEvents& events);
 
   std::filesystem::path gameFile_;
   std::filesystem::path savedFile_;
-  std::vector<Event> queue_;
-  std::vector<Event> handling_;
+  std::vector<InputEvent> queue_;
+  std::vector<InputEvent> handling_;
   std::vector<int> heldKeys_;
   std::vector<uint32_t> converted_;
   std::vector<uint8_t> lastPixels_;

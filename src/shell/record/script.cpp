@@ -63,9 +63,11 @@ struct KeyNameEntry {
 };
 
 constexpr KeyNameEntry kKeyNames[] = {
-    {"Left", kKeyLeft},           {"Right", kKeyRight},  {"Up", kKeyUp},
-    {"Down", kKeyDown},           {"Space", kKeySpace},  {"Enter", kKeyEnter},
-    {"Backspace", kKeyBackspace}, {"Escape", kKeyEscape}};
+    {"Left", kKeyLeft},           {"Right", kKeyRight},    {"Up", kKeyUp},
+    {"Down", kKeyDown},           {"Space", kKeySpace},    {"Enter", kKeyEnter},
+    {"Backspace", kKeyBackspace}, {"Escape", kKeyEscape},  {"PadA", kKeyPadA},
+    {"PadB", kKeyPadB},           {"PadX", kKeyPadX},      {"PadY", kKeyPadY},
+    {"PadStart", kKeyPadStart},   {"PadBack", kKeyPadBack}};
 
 }  // namespace
 

@@ -1,49 +1,55 @@
 #include "tools/runner/input_delivery.h"
 
+#include "platform/input_event.h"
+
 namespace kv {
 
 bool DeliverInput(const ScriptEvent& event, WindowEvents& window) {
   using Kind = ScriptEvent::Kind;
+  using Input = InputEvent::Kind;
+  const int key = event.key;
+  const int x = event.x;
+  const int y = event.y;
   switch (event.kind) {
     case Kind::kDown:
     case Kind::kRepeat:
-      window.FormKeyDown(event.key);
+      Deliver({Input::kKeyDown, key}, window);
       return true;
     case Kind::kUp:
-      window.FormKeyUp(event.key);
+      Deliver({Input::kKeyUp, key}, window);
       return true;
     case Kind::kPress:
-      window.FormKeyDown(event.key);
-      window.FormKeyUp(event.key);
+      Deliver({Input::kKeyDown, key}, window);
+      Deliver({Input::kKeyUp, key}, window);
       return true;
     case Kind::kMove:
-      window.ScreenMouseMove(event.x, event.y);
+      Deliver({Input::kPointerMove, 0, x, y}, window);
       return true;
     case Kind::kMouseDown:
-      window.ScreenMouseDown(event.x, event.y);
+      Deliver({Input::kButtonDown, 0, x, y}, window);
       return true;
     case Kind::kMouseUp:
-      window.ScreenMouseUp(event.x, event.y);
+      Deliver({Input::kButtonUp, 0, x, y}, window);
       return true;
     case Kind::kClick:
     case Kind::kRightClick:
-      window.ScreenMouseDown(event.x, event.y);
-      window.ScreenMouseUp(event.x, event.y);
+      Deliver({Input::kButtonDown, 0, x, y}, window);
+      Deliver({Input::kButtonUp, 0, x, y}, window);
       return true;
     case Kind::kFocusLost:
-      window.AppDeactivate();
+      Deliver({Input::kFocusLost}, window);
       return true;
     case Kind::kFocusGained:
-      window.AppActivate();
+      Deliver({Input::kFocusGained}, window);
       return true;
     case Kind::kMinimised:
-      window.AppMinimize();
+      Deliver({Input::kMinimised}, window);
       return true;
     case Kind::kRestored:
-      window.AppRestore();
+      Deliver({Input::kRestored}, window);
       return true;
     case Kind::kClose:
-      window.CloseRequested();
+      Deliver({Input::kClose}, window);
       return true;
     case Kind::kShot:
     case Kind::kShotNext:
