@@ -1,11 +1,13 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "base/key_table.h"
 #include "base/random.h"
 #include "game/game_progress.h"
 #include "game/level_grid.h"
+#include "game/level_pack.h"
 #include "game/player.h"
 #include "game/star.h"
 #include "game/tile_placement.h"
@@ -41,7 +43,8 @@ struct PlayState {
   int32_t MouseY = 0;
   KeyTable keys;
 
-  // Play.
+  // Play. The levels played: a pack read from a file, or none for the eleven built in.
+  std::shared_ptr<const LevelPack> levels;
   GameProgress progress;
   LevelGrid grid;
   OutgoingGrid outgoing;
