@@ -277,6 +277,13 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
       if (key != 0) events.FormKeyUp(key);
       break;
     }
+    case SDL_DROPFILE:
+      if (event.drop.file != nullptr) {
+        const std::string path = event.drop.file;
+        SDL_free(event.drop.file);
+        events.FileDropped(path);
+      }
+      break;
     case SDL_MOUSEMOTION:
       events.ScreenMouseMove(event.motion.x, event.motion.y);
       break;

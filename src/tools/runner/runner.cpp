@@ -98,6 +98,7 @@ RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
   SoundLog log;
   auto form = std::make_unique<TKVForm>(host, options.gameFolder);
   form->Machine().sound.log = &log;
+  form->UseLevels(options.levels);
   form->StartProgram();
   PendingShots shots(host);
   if (options.startLevel) BeginGameOnLevel(*form, *options.startLevel);
