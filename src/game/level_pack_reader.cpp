@@ -247,6 +247,12 @@ class PackReader {
                         ", found " + Found(text, at));
       if (item == kStartMarker && ++starts > 1)
         return Fail(line, at, "a second start marker 's'; a level has one");
+      // The figure must appear on floor it can stand on: a hole or a key gap drops it at once,
+      // and on the exit the level would be over before it began.
+      if (item == kStartMarker && (floor == kHole || floor == kKeyGap || floor == kExit))
+        return Fail(line, at - 1,
+                    "the start marker stands on " + Found(text, at - 1) +
+                        "; a level starts on floor the figure can stand on");
       level.FloorLayer.At(column, row) = floor;
       level.ItemLayer.At(column, row) = item;
       ++at;
