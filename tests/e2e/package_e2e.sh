@@ -27,6 +27,8 @@ expected=(
   share/applications/org.korvane2.Korvane2.desktop
   share/metainfo/org.korvane2.Korvane2.metainfo.xml
   share/man/man6/korvane2.6
+  share/korvane2/levels/extra.kvl
+  share/korvane2/levels/korvane2.kvl
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/korvane2.png")
@@ -35,8 +37,10 @@ for file in "${expected[@]}"; do
   [ -f "$usr/$file" ] || { echo "the package lacks /usr/$file"; exit 1; }
 done
 [ -x "$usr/bin/korvane2" ] || { echo "/usr/bin/korvane2 is not executable"; exit 1; }
-# DATA holds exactly what the asset builder made (no best-players file of the build's runs).
-built="$(cd "$build/game/DATA" && ls | grep -viE '^one\.cfg($|\.lock$|\.save-)' | sort)"
+# DATA holds exactly what the asset builder made (no best-players file of the build's runs, of
+# the built-in levels or of a level pack).
+built="$(cd "$build/game/DATA" && ls | grep -viE '^(one|levels-[0-9a-f]{16})\.cfg($|\.lock$|\.save-)' |
+  sort)"
 packed="$(cd "$usr/share/korvane2/DATA" && ls | sort)"
 [ "$built" = "$packed" ] || { echo "DATA differs:"; diff <(echo "$built") <(echo "$packed"); exit 1; }
 man -l "$usr/share/man/man6/korvane2.6" 2>/dev/null | grep -q "XDG_DATA_HOME" ||
