@@ -17,15 +17,17 @@ constexpr const char* kSavedFile = "/saved/one.cfg";
 // What the page's tests and its status line read: the state of the game after each event.
 void PublishStatus(kv::TKVForm& form, kv::WebHost& host, int run) {
   const kv::PlayState& game = form.Game();
-  char json[320];
+  // Level names hold only letters, digits, spaces and . , @ _ *: nothing to escape.
+  char json[400];
   std::snprintf(json, sizeof json,
                 "{\"run\":%d,\"running\":%s,\"gameState\":%d,\"paused\":%s,\"menuSelection\":%d,"
-                "\"chosenLevel\":%d,\"level\":%d,\"soundEnabled\":%s,\"frameTicks\":%d,"
-                "\"repaints\":%d}",
+                "\"chosenLevel\":%d,\"level\":%d,\"levelCount\":%d,\"levelName\":\"%s\","
+                "\"soundEnabled\":%s,"
+                "\"frameTicks\":%d,\"repaints\":%d}",
                 run, form.Running ? "true" : "false", game.GameState,
                 game.Paused ? "true" : "false", game.MenuSelection, game.ChosenLevel,
-                game.progress.Level, game.SoundEnabled ? "true" : "false", game.FrameTicks,
-                host.RepaintCount());
+                game.progress.Level, game.grid.LevelCount, game.grid.LevelName.c_str(),
+                game.SoundEnabled ? "true" : "false", game.FrameTicks, host.RepaintCount());
   host.PublishStatus(json);
 }
 

@@ -129,7 +129,11 @@ std::string FactText(int which) {
 }
 
 // Hands the page's events to the host, or with none, takes them back.
+// The host that hears the page, for the page's own calls (a level pack chosen).
+WebHost* listening = nullptr;
+
 void Listen(WebHost* host) {
+  listening = host;
   const bool on = host != nullptr;
   const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
   emscripten_set_keydown_callback(window, host, EM_TRUE, on ? OnKey : nullptr);
@@ -219,6 +223,9 @@ void WebHost::Handle(const Event& event, WindowEvents& events) {
       break;
     case EventKind::Shown:
       events.AppRestore();
+      break;
+    case EventKind::LevelsChosen:
+      events.FileDropped(kChosenLevelsFile);
       break;
   }
 }
@@ -357,3 +364,8 @@ SystemFacts WebHost::GetSystemFacts(const std::filesystem::path&) {
 }
 
 }  // namespace kv
+
+// Called by the page once it has written the level pack the player chose or dropped.
+extern "C" EMSCRIPTEN_KEEPALIVE void kv_web_levels_chosen() {
+  if (kv::listening != nullptr) kv::listening->Queue({kv::WebHost::EventKind::LevelsChosen});
+}

@@ -59,7 +59,8 @@ class WebHost : public Host {
     Deactivate,
     Activate,
     Hidden,
-    Shown
+    Shown,
+    LevelsChosen  // the page wrote a level pack the player chose or dropped to kChosenLevelsFile
   };
   struct Event {
     EventKind kind;
@@ -67,6 +68,8 @@ class WebHost : public Host {
     int b = 0;  // y
   };
   void Queue(const Event& event);
+  // Where the page puts a level pack the player chose with its picker or dropped on it.
+  static constexpr const char* kChosenLevelsFile = "/levels/chosen.kvl";
 
  private:
   void Handle(const Event& event, WindowEvents& events);
