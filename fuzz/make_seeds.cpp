@@ -1,7 +1,7 @@
 // kv-fuzz-seeds OUT DATA: writes the seed corpus of the fuzz targets into OUT/<target>/, made by
 // the game's own writers: small sprite and backdrop files from the picture writers and two of
 // the asset builder's files from DATA, sound banks of synthesised waves, and best-players files
-// saved for the fuzzers' fixed machine.
+// saved for the fuzzers' fixed machine, and level packs from the pack writer.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,6 +9,8 @@
 
 #include "base/file_bytes.h"
 #include "fuzz/fuzz_system_facts.h"
+#include "game/level_pack.h"
+#include "game/level_pack_writer.h"
 #include "graphics/sprite_file_format.h"
 #include "persist/best_players_file.h"
 #include "persist/default_best_players.h"
@@ -90,6 +92,26 @@ bool BestPlayersSeeds(const fs::path& out, const fs::path& work) {
          Save(dir / "own_table.cfg", *own);
 }
 
+bool Save(const fs::path& file, const std::string& text) {
+  return Save(file, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+// The built-in levels, one level of them, the same with Windows line ends, and two cut short:
+// inside a row and inside the header.
+bool LevelPackSeeds(const fs::path& out) {
+  const fs::path dir = out / "fuzz_level_pack";
+  const std::string all = kv::WriteLevelPack(kv::BuiltInLevels());
+  kv::LevelPack one = kv::BuiltInLevels();
+  one.Levels.resize(1);
+  const std::string first = kv::WriteLevelPack(one);
+  std::string windows;
+  for (const char c : first) windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return Save(dir / "built_in.kvl", all) && Save(dir / "one_level.kvl", first) &&
+         Save(dir / "windows.kvl", windows) &&
+         Save(dir / "cut_in_a_row.kvl", first.substr(0, first.size() - 20)) &&
+         Save(dir / "cut_header.kvl", first.substr(0, 9));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,7 +121,8 @@ int main(int argc, char** argv) {
   }
   const fs::path out = argv[1];
   const fs::path work = out / "work";
-  const bool ok = SpriteSeeds(out, argv[2]) && SoundSeeds(out) && BestPlayersSeeds(out, work);
+  const bool ok = SpriteSeeds(out, argv[2]) && SoundSeeds(out) && BestPlayersSeeds(out, work) &&
+                  LevelPackSeeds(out);
   fs::remove_all(work);
   if (!ok) std::fputs("kv-fuzz-seeds: cannot write the seeds\n", stderr);
   return ok ? 0 : 1;

@@ -16,6 +16,7 @@
 #include "app/window_icon.h"
 #include "base/game_folder.h"
 #include "base/user_folders.h"
+#include "game/level_pack_file.h"
 #include "graphics/data_manifest.h"
 #include "persist/save_place.h"
 #include "platform/sdl/sdl_host.h"
@@ -30,7 +31,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage = "usage: korvane2 [--scale N] [--record FILE] [--help] [--version]\n";
+constexpr const char* kUsage =
+    "usage: korvane2 [--levels FILE] [--scale N] [--record FILE] [--help] [--version]\n";
 
 // The folders that may hold DATA, in the order they are searched: the current folder, as the
 // game always did; started from elsewhere, the folder of the program (where the build puts
@@ -61,6 +63,11 @@ void PrintHelp(const std::vector<kv::GameFolder>& places) {
       "and the lost bubbles against the clock.\n\n"
       "%s\n"
       "options:\n"
+      "  --levels FILE\n"
+      "               play the levels of a level pack (docs/levels.md) instead of the eleven\n"
+      "               built in; a pack dropped on the window is played the same way. Each pack\n"
+      "               keeps its own best players, sound switch and level in levels-HASH.cfg\n"
+      "               beside one.cfg\n"
       "  --scale N    show the 640 x 400 picture zoomed N times (1 to 16; at most what fits\n"
       "               the screen; without it, the zoom the player left the window at, or the\n"
       "               largest that fits comfortably) for this run\n"
@@ -108,6 +115,7 @@ int main(int argc, char** argv) {
   const std::vector<kv::GameFolder> places = PlacesToLook();
   std::optional<int> scaleArgument;
   std::optional<fs::path> recordFile;
+  std::shared_ptr<const kv::LevelPack> levels;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -128,6 +136,13 @@ int main(int argc, char** argv) {
         return 2;
       }
       scaleArgument = scale;
+    } else if (arg == "--levels" && i + 1 < argc) {
+      std::string error;
+      levels = kv::LoadLevelPackFile(argv[++i], error);
+      if (!levels) {
+        std::fprintf(stderr, "korvane2: %s\n", error.c_str());
+        return 2;
+      }
     } else if (arg == "--record" && i + 1 < argc) {
       recordFile = fs::path(argv[++i]);
       std::string why;
@@ -179,6 +194,10 @@ int main(int argc, char** argv) {
   const kv::SavePlace saves = kv::ChooseSavePlace(
       game->folder, game->kind == kv::GameFolderKind::Installed, kv::PlayerDataFolder());
   auto form = std::make_unique<kv::TKVForm>(host, game->folder, saves);
+  form->OnNotice = [](const std::string& notice) {
+    std::fprintf(stderr, "korvane2: %s\n", notice.c_str());
+  };
+  form->UseLevels(levels);
   form->StartProgram();
   // A damaged or missing picture is only absent from the screen; the player hears why.
   for (const std::string& skipped : form->SkippedFiles())

@@ -18,21 +18,23 @@ constexpr const char* kSavedFile = "/saved/one.cfg";
 void PublishStatus(kv::TKVForm& form, kv::WebHost& host, int run) {
   const kv::PlayState& game = form.Game();
   // The name being entered, as the page's tests read it: what typing can put there, and '?' for
-  // anything else a stored name may hold.
+  // anything else a stored name may hold. Level names hold only letters, digits, spaces and
+  // . , @ _ *: nothing to escape.
   std::string name;
   for (char c : game.bestPlayers.Slot(kv::kBestPlayerSlots).Name)
     name += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' '
                 ? c
                 : '?';
-  char json[360];
+  char json[480];
   std::snprintf(json, sizeof json,
                 "{\"run\":%d,\"running\":%s,\"gameState\":%d,\"paused\":%s,\"menuSelection\":%d,"
-                "\"chosenLevel\":%d,\"level\":%d,\"soundEnabled\":%s,\"frameTicks\":%d,"
-                "\"repaints\":%d,\"name\":\"%s\"}",
+                "\"chosenLevel\":%d,\"level\":%d,\"levelCount\":%d,\"levelName\":\"%s\","
+                "\"soundEnabled\":%s,\"frameTicks\":%d,\"repaints\":%d,\"name\":\"%s\"}",
                 run, form.Running ? "true" : "false", game.GameState,
                 game.Paused ? "true" : "false", game.MenuSelection, game.ChosenLevel,
-                game.progress.Level, game.SoundEnabled ? "true" : "false", game.FrameTicks,
-                host.RepaintCount(), name.c_str());
+                game.progress.Level, game.grid.LevelCount, game.grid.LevelName.c_str(),
+                game.SoundEnabled ? "true" : "false", game.FrameTicks, host.RepaintCount(),
+                name.c_str());
   host.PublishStatus(json);
 }
 

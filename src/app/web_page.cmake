@@ -39,4 +39,5 @@ set_target_properties(korvane2 PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFI
 target_link_options(korvane2 PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-  "--preload-file=${data_dir}@/game/DATA")
+  "--preload-file=${data_dir}@/game/DATA"
+  "--preload-file=${CMAKE_SOURCE_DIR}/levels/extra.kvl@/game/levels/extra.kvl")

@@ -3,39 +3,37 @@
 #include <algorithm>
 
 #include "game/cell_codes.h"
-#include "game/level_table.h"
+#include "game/level_pack.h"
 #include "game/machinery.h"
 #include "game/play_state.h"
 
 namespace kv {
 
+const LevelPack& LevelsInPlay(const PlayState& game) {
+  return game.levels ? *game.levels : BuiltInLevels();
+}
+
 void LoadLevel(PlayState& game) {
+  const LevelPack& pack = LevelsInPlay(game);
   LevelGrid& grid = game.grid;
-  grid.LevelCount = kLevelCount;
+  grid.LevelCount = static_cast<int32_t>(pack.Levels.size());
   int32_t& level = game.progress.Level;
-  level = std::max(std::min(level, kLevelCount), 1);
+  level = std::max(std::min(level, grid.LevelCount), 1);
   grid.StartCol = 1;
   grid.StartRow = 1;
-  const LevelDefinition& definition = LevelTable()[level - 1];
+  const PackLevel& definition = pack.Levels[level - 1];
   grid.LevelName = definition.LevelName;
   grid.FloorStyle = definition.FloorStyle;
   grid.TimeLimit = definition.TimeLimit;
+  grid.FloorLayer = definition.FloorLayer;
+  grid.ItemLayer = definition.ItemLayer;
   // Column by column, so that of several start markers the last in this order wins.
-  for (int column = 1; column <= kGridSize; ++column) {
-    for (int row = 1; row <= kGridSize; ++row) {
-      const LevelRow& line = definition.Rows[row - 1];
-      // The table's codes are small signed numbers, not characters: a negative one stays
-      // negative in the grid.
-      // NOLINTBEGIN(bugprone-signed-char-misuse)
-      grid.FloorLayer.At(column, row) = static_cast<int32_t>(line.Floor[column - 1]);
-      grid.ItemLayer.At(column, row) = static_cast<int32_t>(line.Items[column - 1]);
-      // NOLINTEND(bugprone-signed-char-misuse)
-      if (line.Items[column - 1] == kStartMarker) {
+  for (int column = 1; column <= kGridSize; ++column)
+    for (int row = 1; row <= kGridSize; ++row)
+      if (grid.ItemLayer.At(column, row) == kStartMarker) {
         grid.StartCol = column;
         grid.StartRow = row;
       }
-    }
-  }
   game.LevelTicks = 0;
 }
 

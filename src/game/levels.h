@@ -2,11 +2,15 @@
 
 namespace kv {
 
+struct LevelPack;
 struct Machinery;
 struct PlayState;
 
-// Copies the level GameProgress.Level names (brought into 1..11 first) from the built-in table
-// into the LevelGrid, finds its start cell and starts its clock from 0.
+// The levels the game is played on: its pack, or the eleven built in.
+const LevelPack& LevelsInPlay(const PlayState& game);
+
+// Copies the level GameProgress.Level names (brought into 1..LevelCount first) from the levels in
+// play into the LevelGrid, finds its start cell and starts its clock from 0.
 void LoadLevel(PlayState& game);
 // Prepares the current level for play: checkpoint, load, homework's missing bubbles, the
 // level's plain-floor tile, and the player appearing on the start cell.

@@ -1,12 +1,14 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "base/key_table.h"
 #include "base/press_queue.h"
 #include "base/random.h"
 #include "game/game_progress.h"
 #include "game/level_grid.h"
+#include "game/level_pack.h"
 #include "game/player.h"
 #include "game/star.h"
 #include "game/tile_placement.h"
@@ -43,7 +45,8 @@ struct PlayState {
   KeyTable keys;
   PressQueue presses;  // made but not yet acted on, oldest first
 
-  // Play.
+  // Play. The levels played: a pack read from a file, or none for the eleven built in.
+  std::shared_ptr<const LevelPack> levels;
   GameProgress progress;
   LevelGrid grid;
   OutgoingGrid outgoing;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/field_count.h"
+#include "game/level_pack_hash.h"
 #include "game/play_state.h"
 
 namespace kv {
@@ -99,7 +100,7 @@ void VisitBestPlayers(Visitor& v, const BestPlayers& table) {
 
 template <class Visitor>
 void VisitPlayState(Visitor& v, const PlayState& s) {
-  static_assert(FieldCount<PlayState>() == 23, "visit the new member of PlayState here");
+  static_assert(FieldCount<PlayState>() == 24, "visit the new member of PlayState here");
   // The two classes are read through their accessors: a new member changes their size.
   static_assert(sizeof(Random) == 4, "visit the new member of Random here, then update the size");
   static_assert(sizeof(KeyTable) == 256, "visit the new member of KeyTable here, then the size");
@@ -125,6 +126,9 @@ void VisitPlayState(Visitor& v, const PlayState& s) {
     v.Field("Y", press.y);
   }
   v.EndBlock();
+  // The built-in levels add nothing, so that the recorded replays of the built-in game keep
+  // their hashes; a pack is known by the hash of its content.
+  if (s.levels) v.Field("LevelPack", static_cast<int64_t>(LevelPackHash(*s.levels)));
   VisitGameProgress(v, s.progress);
   VisitLevelGrid(v, s.grid);
   VisitOutgoingGrid(v, s.outgoing);

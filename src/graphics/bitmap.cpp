@@ -20,6 +20,7 @@ uint8_t GetPixel(const Bitmap& bitmap, int x, int y) {
 }
 
 void FillBox(Bitmap& bitmap, int x, int y, int width, int height, uint8_t colour) {
+  if (bitmap.Empty()) return;  // a picture no one sees, as the solver's
   // The first row and, in every row, the first column are filled before the end is tested:
   // the clock bar relies on a width of 0 still drawing one column.
   int row = 0;
@@ -33,6 +34,7 @@ void FillBox(Bitmap& bitmap, int x, int y, int width, int height, uint8_t colour
 }
 
 void FrameBox(Bitmap& bitmap, int x, int y, int width, int height, uint8_t colour) {
+  if (bitmap.Empty()) return;
   for (int row = 0; row < height; ++row) {
     uint8_t* line = bitmap.Row(y + row);
     if (row == 0 || row == height - 1) {
@@ -45,6 +47,7 @@ void FrameBox(Bitmap& bitmap, int x, int y, int width, int height, uint8_t colou
 }
 
 void ShadeBox(Bitmap& bitmap, int x, int y, int width, int height) {
+  if (bitmap.Empty()) return;
   for (int row = 0; row < height; ++row) {
     uint8_t* line = bitmap.Row(y + row);
     for (int column = 0; column < width; ++column)

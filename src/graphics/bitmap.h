@@ -29,7 +29,8 @@ class Bitmap {
 };
 
 // Pixel primitives. PutPixel and GetPixel test the point first; the boxes do no clipping of
-// their own and must lie inside the bitmap (FillBox fills at least one column and one row).
+// their own and must lie inside the bitmap (FillBox fills at least one column and one row); on an
+// empty bitmap every primitive draws nothing, so that a game can run its frames unseen.
 void PutPixel(Bitmap& bitmap, int x, int y, uint8_t colour);
 uint8_t GetPixel(const Bitmap& bitmap, int x, int y);
 void FillBox(Bitmap& bitmap, int x, int y, int width, int height, uint8_t colour);

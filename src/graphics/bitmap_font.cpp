@@ -2,7 +2,7 @@
 
 namespace kv {
 
-int GlyphFrame(const SpriteSheet& glyphs, char character) {
+int FixedGlyphFrame(char character) {
   const auto c = static_cast<unsigned char>(character);
   if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
   if (c >= 'a' && c <= 'z') return c - 'a' + 1;
@@ -16,9 +16,14 @@ int GlyphFrame(const SpriteSheet& glyphs, char character) {
     case '@': return 40;
     case '_': return 41;
     case '*': return 42;
-    default: return glyphs.FrameCount;
+    default: return 0;
   }
   // clang-format on
+}
+
+int GlyphFrame(const SpriteSheet& glyphs, char character) {
+  const int frame = FixedGlyphFrame(character);
+  return frame != 0 ? frame : glyphs.FrameCount;
 }
 
 void DrawText(BitmapFont& font, int x, int y, std::string_view text, Bitmap& target) {

@@ -22,6 +22,9 @@ struct BitmapFont {
 // The glyph frame of a character: A-Z and a-z 1..26, 0-9 27..36, space 37, "." 38, "," 39,
 // "@" 40, "_" 41, "*" 42, anything else the sheet's last frame.
 int GlyphFrame(const SpriteSheet& glyphs, char character);
+// The frame of a character that has a glyph of its own in every font, or 0 for one drawn as the
+// sheet's last frame: what a text made for the screen (a level's name) may hold.
+int FixedGlyphFrame(char character);
 
 void DrawText(BitmapFont& font, int x, int y, std::string_view text, Bitmap& target);
 void DrawTextCentred(BitmapFont& font, int centreX, int y, std::string_view text, Bitmap& target);

@@ -25,7 +25,7 @@ CopyLoop ChooseCopyLoop(uint16_t mode, bool skipCoded) {
 }  // namespace
 
 void DrawSprite(const SpriteSheet& sheet, int frame, Bitmap& target, int x, int y) {
-  if (!sheet.Loaded || frame > sheet.FrameCount || frame < 1) return;
+  if (!sheet.Loaded || frame > sheet.FrameCount || frame < 1 || target.Empty()) return;
   int width = sheet.FrameWidth;
   int height = sheet.FrameHeight;
   int srcX = 0;

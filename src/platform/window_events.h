@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace kv {
 
@@ -20,6 +21,9 @@ class WindowEvents {
   virtual void AppRestore() = 0;
   // The window manager's close (or SIGTERM/SIGINT): handled like the close zone.
   virtual void CloseRequested() = 0;
+  // A file the player dropped on the window (its path as the system gives it). Only the game's
+  // own window takes files; a host that cannot drop never calls it.
+  virtual void FileDropped(const std::string& path) { static_cast<void>(path); }
   // True while the frame timer should deliver events.
   virtual bool TimerEnabled() const = 0;
 };

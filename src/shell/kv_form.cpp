@@ -1,11 +1,15 @@
 #include "shell/kv_form.h"
 
 #include "base/data_path.h"
+#include "game/level_pack_file.h"
+#include "game/levels.h"
 #include "graphics/data_manifest.h"
 #include "persist/save_place.h"
 #include "platform/host.h"
 #include "screens/best_players_store.h"
+#include "screens/menu.h"
 #include "shell/init_game.h"
+#include "shell/level_pack_place.h"
 #include "shell/pause.h"
 #include "shell/run_frame.h"
 #include "shell/simple_screens.h"
@@ -38,7 +42,7 @@ TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder)
     : TKVForm(host, gameFolder, SavePlace(gameFolder)) {}
 
 TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder, const SavePlace& saves)
-    : host_(host) {
+    : host_(host), builtInSaves_(saves) {
   machine_.GameFolder = gameFolder;
   machine_.Saves = saves;
   // The folder is made before its facts are read: a missing folder has no disk to measure.
@@ -48,6 +52,32 @@ TKVForm::TKVForm(Host& host, const std::filesystem::path& gameFolder, const Save
 }
 
 TKVForm::~TKVForm() { FormDestroy(); }
+
+void TKVForm::UseLevels(std::shared_ptr<const LevelPack> pack) {
+  machine_.Saves = pack ? LevelPackSavePlace(builtInSaves_, *pack) : builtInSaves_;
+  game_.levels = std::move(pack);
+}
+
+void TKVForm::ChangeLevels(std::shared_ptr<const LevelPack> pack) {
+  UseLevels(std::move(pack));
+  LoadBestPlayers(game_, machine_);
+  game_.Paused = false;
+  game_.progress = GameProgress{};
+  game_.progress.Level = 1;
+  StartLevel(game_);
+  if (Running) ShowMenu(game_, machine_);
+}
+
+void TKVForm::FileDropped(const std::string& path) {
+  std::string error;
+  std::shared_ptr<const LevelPack> pack = LoadLevelPackFile(path, error);
+  if (!pack) {
+    if (OnNotice) OnNotice("not a level pack: " + error);
+    return;
+  }
+  ChangeLevels(std::move(pack));
+  if (OnNotice) OnNotice("playing the levels of " + path + ": \"" + game_.levels->Title + "\"");
+}
 
 void TKVForm::StartProgram() {
   skippedFiles_ = InitialiseModules(game_, machine_);

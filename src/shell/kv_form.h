@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,15 @@ class TKVForm : public WindowEvents {
   TKVForm(const TKVForm&) = delete;
   TKVForm& operator=(const TKVForm&) = delete;
 
+  // The levels to play from program start: a pack's (kept in a best-players file of its own
+  // beside the built-in levels' one), or with none the eleven built in. Called before
+  // StartProgram.
+  void UseLevels(std::shared_ptr<const LevelPack> pack);
+  // Another pack while the game runs (a file dropped on the window): its best players, sound
+  // switch and chosen level are read, and the main menu offers its levels. A game in play is
+  // given up, its result not entered: the table it would enter belongs to the other levels.
+  void ChangeLevels(std::shared_ptr<const LevelPack> pack);
+
   // Program start: the modules, then the window's creation with the given clock seed.
   void StartProgram();
   void FormCreate();
@@ -40,6 +51,9 @@ class TKVForm : public WindowEvents {
   void AppMinimize() override { minimised_ = true; }
   void AppRestore() override { minimised_ = false; }
   void CloseRequested() override;
+  // A level pack dropped on the window is played (ChangeLevels); a file that is no pack is
+  // named with why through OnNotice, and the game goes on with its levels.
+  void FileDropped(const std::string& path) override;
   bool TimerEnabled() const override { return timerEnabled_; }
 
   PlayState& Game() { return game_; }
@@ -48,6 +62,9 @@ class TKVForm : public WindowEvents {
   // The files start-up skipped (sound bank, pictures, fonts), each with why, for the player to
   // be told.
   const std::vector<std::string>& SkippedFiles() const { return skippedFiles_; }
+
+  // Tells the player something the game cannot show: set by the program to print it.
+  std::function<void(const std::string&)> OnNotice;
 
   bool Running = false;
   bool ClosePressed = false;
@@ -58,6 +75,7 @@ class TKVForm : public WindowEvents {
   void CloseProgram();
 
   Host& host_;
+  SavePlace builtInSaves_;  // the built-in levels' file; a pack's lies beside it
   PlayState game_;
   Machinery machine_;
   bool timerEnabled_ = false;

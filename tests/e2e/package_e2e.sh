@@ -44,6 +44,8 @@ expected=(
   share/metainfo/org.korvane2.korvane2.metainfo.xml
   share/man/man6/korvane2.6.gz
   share/korvane2/DATA/Korvane2.id
+  share/korvane2/levels/extra.kvl
+  share/korvane2/levels/korvane2.kvl
 )
 for package in korvane2 korvane2-data; do
   expected+=("share/doc/$package/copyright" "share/doc/$package/changelog.Debian.gz")
@@ -57,8 +59,10 @@ done
 [ -x "$usr/games/korvane2" ] || { echo "/usr/games/korvane2 is not executable"; exit 1; }
 ! dpkg-deb -c "$game_deb" | grep -q '/usr/share/korvane2/' || { echo "DATA in the program's package"; exit 1; }
 ! dpkg-deb -c "$data_deb" | grep -q '/usr/games/' || { echo "the program in the data package"; exit 1; }
-# DATA holds exactly what the asset builder made (no best-players file of the build's runs).
-built="$(cd "$tree/game/DATA" && ls | grep -viE '^one\.cfg($|\.lock$|\.save-)' | sort)"
+# DATA holds exactly what the asset builder made (no best-players file of the build's runs, of
+# the built-in levels or of a level pack).
+built="$(cd "$tree/game/DATA" && ls | grep -viE '^(one|levels-[0-9a-f]{16})\.cfg($|\.lock$|\.save-)' |
+  sort)"
 packed="$(cd "$usr/share/korvane2/DATA" && ls | sort)"
 [ "$built" = "$packed" ] || { echo "DATA differs:"; diff <(echo "$built") <(echo "$packed"); exit 1; }
 

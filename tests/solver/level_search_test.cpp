@@ -10,9 +10,11 @@
 #include <string>
 
 #include "base/key_table.h"
+#include "game/level_pack_reader.h"
 #include "support/state_json.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
+#include "tools/solver/solve_plan.h"
 #include "tools/solver/walkthrough_script.h"
 
 namespace kv {
@@ -48,6 +50,7 @@ nlohmann::json Replay(const SearchOptions& search, const std::string& script) {
   options.gameFolder = search.gameFolder;
   options.seed = search.seed;
   options.startLevel = search.level;
+  options.levels = search.levels;
   options.finalState = work.Path() / "state.json";
   const RunResult result = RunScript(options, parsed);
   EXPECT_TRUE(result.ok) << result.error;
@@ -124,6 +127,40 @@ TEST(LevelSearchTest, ReportsNoWalkthroughWithinItsBound) {
     EXPECT_GT(walkthrough.situations, bound);
     EXPECT_LE(walkthrough.situations, bound + 1);
   }
+}
+
+// The two built-in levels that once needed a hint each (level 9 whole crumbling floor, level 11
+// a pull toward the exit) are solved with none, within the stated budget, by ways the runner
+// plays to the end.
+TEST(SolvePlan, SolvesTheLevelsThatNeededHintsWithoutThem) {
+  for (const int level : {9, 11}) {
+    const SolvedLevel solved = SolveLevel(OptionsFor(level));
+    ASSERT_TRUE(solved.walkthrough.found) << level;
+    EXPECT_LE(solved.cpuSeconds, kLevelCpuBudgetSeconds) << level;
+    std::ostringstream script;
+    WriteWalkthroughScript(script, solved.used, solved.walkthrough);
+    const nlohmann::json state = Replay(solved.used, script.str());
+    EXPECT_EQ(state.at("GameProgress").at("Level"), level + 1) << level;
+    EXPECT_EQ(state.at("GameProgress").at("Score"), solved.walkthrough.score) << level;
+  }
+}
+
+// A level of a pack that cannot be finished is reported so, with why, never passed.
+TEST(SolvePlan, ReportsALevelOfAPackWithoutAWay) {
+  // The exit lies beyond a hole no move crosses.
+  std::string text =
+      "korvane2-levels 1\ntitle Closed\nauthor Tests\nlevel Shut\nstyle 0\ntime 30\n";
+  text += "|#s #. .. E. .. .. .. .. .. ..|\n";
+  for (int row = 2; row <= 10; ++row) text += "|.. .. .. .. .. .. .. .. .. ..|\n";
+  LevelPackReading reading =
+      ReadLevelPack({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+  ASSERT_TRUE(reading.pack) << DescribeLevelPackError(reading.error);
+  SearchOptions options = OptionsFor(1);
+  options.levels = std::make_shared<const LevelPack>(std::move(*reading.pack));
+  const SolvedLevel solved = SolveLevel(options, 5);
+  EXPECT_FALSE(solved.walkthrough.found);
+  EXPECT_EQ(solved.walkthrough.stop, Walkthrough::Stop::kNoWay);
+  EXPECT_TRUE(solved.walkthrough.holds.empty());
 }
 
 }  // namespace

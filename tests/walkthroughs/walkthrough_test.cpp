@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,7 +9,9 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "game/level_pack_file.h"
 #include "support/state_json.h"
 #include "tools/runner/runner.h"
 
@@ -46,23 +49,42 @@ Expected ReadExpectation(const std::string& script) {
   return expected;
 }
 
-class WalkthroughTest : public ::testing::TestWithParam<int> {};
+// One committed walkthrough: its script, the pack it plays (none: the built-in levels), the
+// level its game begins on and the level whose completion ends it.
+struct Walk {
+  std::string script;
+  std::string levels;
+  int firstLevel;
+  int lastLevel;
+};
+
+std::string ScriptName(const Walk& walk) {
+  std::string name;
+  for (const char c : walk.script) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+class WalkthroughTest : public ::testing::TestWithParam<Walk> {};
 
 TEST_P(WalkthroughTest, CompletesTheLevelWithTheRulesScore) {
-  const int level = GetParam();
-  char name[32];
-  std::snprintf(name, sizeof name, "level%02d.txt", level);
-  const std::string text = ReadAll(fs::path(KV_WALKTHROUGH_DIR) / name);
-  ASSERT_FALSE(text.empty()) << name;
+  const Walk& walk = GetParam();
+  const std::string text = ReadAll(fs::path(KV_WALKTHROUGH_DIR) / walk.script);
+  ASSERT_FALSE(text.empty()) << walk.script;
   const Expected expected = ReadExpectation(text);
 
   RunOptions options;
   // The built game folder, when there is one, so that the run has its real pictures and sounds.
   if (const char* build = std::getenv("KV_BUILD_DIR"))
     options.gameFolder = fs::path(build) / "game";
-  options.startLevel = level;
-  options.finalState =
-      fs::temp_directory_path() / ("kv-walkthrough-" + std::to_string(level) + ".json");
+  size_t levelCount = 11;
+  if (!walk.levels.empty()) {
+    std::string error;
+    options.levels = LoadLevelPackFile(fs::path(KV_LEVELS_DIR) / walk.levels, error);
+    ASSERT_TRUE(options.levels) << error;
+    levelCount = options.levels->Levels.size();
+  }
+  options.startLevel = walk.firstLevel;
+  options.finalState = fs::temp_directory_path() / ("kv-walkthrough-" + ScriptName(walk) + ".json");
   std::istringstream in(text);
   const ParsedScript script = ParseScript(in);
   ASSERT_EQ(script.error, "");
@@ -73,7 +95,8 @@ TEST_P(WalkthroughTest, CompletesTheLevelWithTheRulesScore) {
   const nlohmann::json& progress = state.at("GameProgress");
 
   const int64_t gameState = state.at("GameState");
-  if (level < 11) {
+  const int level = walk.lastLevel;
+  if (static_cast<size_t>(level) < levelCount) {
     // The run ends with the next level's intro to come.
     EXPECT_EQ(gameState, 1);
   } else {
@@ -91,7 +114,36 @@ TEST_P(WalkthroughTest, CompletesTheLevelWithTheRulesScore) {
   EXPECT_GE(expected.lives, 5);  // no life lost on the way
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, WalkthroughTest, ::testing::Range(1, 12));
+std::vector<Walk> BuiltInWalks() {
+  std::vector<Walk> walks;
+  for (int level = 1; level <= 11; ++level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level%02d.txt", level);
+    walks.push_back({name, "", level, level});
+  }
+  return walks;
+}
+
+// Korvane2 Extra: each level from a game begun on it, and one whole game from its first level
+// to the end of its last, every level met as a player meets it.
+std::vector<Walk> ExtraWalks() {
+  std::vector<Walk> walks;
+  for (int level = 1; level <= 11; ++level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "extra/level-%02d.txt", level);
+    walks.push_back({name, "extra.kvl", level, level});
+  }
+  walks.push_back({"extra/whole-game.txt", "extra.kvl", 1, 11});
+  return walks;
+}
+
+std::string WalkName(const ::testing::TestParamInfo<Walk>& param) {
+  return ScriptName(param.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, WalkthroughTest, ::testing::ValuesIn(BuiltInWalks()),
+                         WalkName);
+INSTANTIATE_TEST_SUITE_P(Extra, WalkthroughTest, ::testing::ValuesIn(ExtraWalks()), WalkName);
 
 }  // namespace
 }  // namespace kv

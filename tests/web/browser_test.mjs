@@ -162,4 +162,42 @@ describe('the page in Chromium', () => {
     assertNoConsoleErrors(page);
     await page.context().close();
   });
+  test('a level pack chosen with the picker, dropped on the picture, or the Extra button', async () => {
+    const page = await freshPage();
+    let pack = 'korvane2-levels 1\ntitle Web pack\nauthor Tests\n';
+    for (const name of ['Web one', 'Web two', 'Web three']) {
+      pack += `level ${name}\nstyle 2\ntime 30\n|#s E. .. .. .. .. .. .. .. ..|\n`;
+      for (let row = 2; row <= 10; ++row) pack += '|.. .. .. .. .. .. .. .. .. ..|\n';
+    }
+    await page.setInputFiles('#levels-file',
+        {name: 'web.kvl', mimeType: 'text/plain', buffer: Buffer.from(pack)});
+    let status = await waitStatus(page, 's.levelCount === 3');
+    assert.equal(status.levelName, 'Web one');
+    // A file that is no pack changes nothing.
+    await page.setInputFiles('#levels-file',
+        {name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('korvane2-levels 1\n')});
+    await page.waitForTimeout(300);
+    status = await waitStatus(page, 's.levelCount === 3');
+    assert.equal(status.levelName, 'Web one');
+    // The pack that comes with the page.
+    await page.click('#play-extra');
+    status = await waitStatus(page, "s.levelName === 'First Light'");
+    assert.equal(status.levelCount, 11);
+    // Dropped on the picture.
+    await page.evaluate((text) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([text], 'dropped.kvl'));
+      document.getElementById('stage').dispatchEvent(
+          new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));
+    }, pack.replace('Web one', 'Dropped one'));
+    status = await waitStatus(page, "s.levelName === 'Dropped one'");
+    assert.equal(status.levelCount, 3);
+    // And the game plays it: Start begins its first level.
+    await toMenu(page);
+    await page.keyboard.press('Enter');
+    status = await waitStatus(page, 's.gameState === 0');
+    assert.equal(status.levelName, 'Dropped one');
+    assertNoConsoleErrors(page);
+    await page.context().close();
+  });
 });

@@ -280,6 +280,13 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
       if (key != 0) Deliver({InputEvent::Kind::kKeyUp, key}, events);
       break;
     }
+    case SDL_DROPFILE:
+      if (event.drop.file != nullptr) {
+        const std::string path = event.drop.file;
+        SDL_free(event.drop.file);
+        events.FileDropped(path);
+      }
+      break;
     case SDL_MOUSEMOTION:
       if (pointerAtResize_) {
         SDL_Point now{};

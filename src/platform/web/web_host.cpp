@@ -129,7 +129,11 @@ std::string FactText(int which) {
 }
 
 // Hands the page's events to the host, or with none, takes them back.
+// The host that hears the page, for the page's own calls (a level pack chosen).
+WebHost* listening = nullptr;
+
 void Listen(WebHost* host) {
+  listening = host;
   const bool on = host != nullptr;
   const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
   emscripten_set_keydown_callback(window, host, EM_TRUE, on ? OnKey : nullptr);
@@ -215,6 +219,10 @@ void WebHost::Run(WindowEvents& events) {
       if (terminated_) break;
     }
     if (terminated_) break;
+    if (levelsChosen_) {
+      levelsChosen_ = false;
+      events.FileDropped(kChosenLevelsFile);
+    }
     if (events.TimerEnabled() && timerWasEnabled && emscripten_get_now() >= nextFrame) {
       // The next period starts when the frame has returned, as with the desktop's timer.
       sleptMs_ = 0;
@@ -226,7 +234,7 @@ void WebHost::Run(WindowEvents& events) {
     }
     MirrorSavedFile();
     if (reporter_) reporter_();
-    if (queue_.empty()) {
+    if (queue_.empty() && !levelsChosen_) {
       const double wait =
           events.TimerEnabled() ? std::max(0.0, nextFrame - emscripten_get_now()) : kIdleWaitMs;
       kv_web_wait(static_cast<int>(wait + 0.5));
@@ -333,3 +341,8 @@ SystemFacts WebHost::GetSystemFacts(const std::filesystem::path&) {
 }
 
 }  // namespace kv
+
+// Called by the page once it has written the level pack the player chose or dropped.
+extern "C" EMSCRIPTEN_KEEPALIVE void kv_web_levels_chosen() {
+  if (kv::listening != nullptr) kv::listening->ChooseLevels();
+}

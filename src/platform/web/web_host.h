@@ -52,6 +52,9 @@ class WebHost : public Host {
 
   // The page's events, recorded by the browser's callbacks and handled by the loop.
   void Queue(const InputEvent& event);
+  // The page wrote a level pack the player chose or dropped to kChosenLevelsFile.
+  void ChooseLevels() { levelsChosen_ = true; }
+  static constexpr const char* kChosenLevelsFile = "/levels/chosen.kvl";
 
  private:
   void Handle(const InputEvent& event, WindowEvents& events);
@@ -68,6 +71,7 @@ class WebHost : public Host {
   std::vector<uint32_t> lastPalette_;
   std::function<void()> reporter_;
   bool terminated_ = false;
+  bool levelsChosen_ = false;
   int repaints_ = 0;
   double sleptMs_ = 0;  // time spent waiting, so that a frame's own cost can be told
   // The game's copy of the file as last mirrored: its inode and modification time.

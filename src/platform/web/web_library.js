@@ -66,6 +66,40 @@ mergeInto(LibraryManager.library, {
       window.addEventListener(type, unlock, true);
     });
     Module.kvToggleFullscreen = function() { _kv_web_toggle_fullscreen(); };
+    // A level pack chosen with the page's picker or dropped on the picture: its bytes go to
+    // the one place the game reads a chosen pack from, and the game is told.
+    var playBytes = function(bytes) {
+      try { FS.mkdir('/levels'); } catch (e) { /* made by an earlier choice */ }
+      FS.writeFile('/levels/chosen.kvl', bytes);
+      _kv_web_levels_chosen();
+    };
+    var playLevels = function(file) {
+      if (!file) return;
+      file.arrayBuffer().then(function(buffer) { playBytes(new Uint8Array(buffer)); });
+    };
+    // "Korvane2 Extra" comes with the page, beside DATA.
+    var extra = document.getElementById('play-extra');
+    if (extra) {
+      extra.addEventListener('click', function() {
+        extra.blur();
+        playBytes(FS.readFile('/game/levels/extra.kvl'));
+      });
+    }
+    Module.kvPlayLevels = playLevels;
+    var picker = document.getElementById('levels-file');
+    if (picker) {
+      picker.addEventListener('change', function() {
+        playLevels(picker.files[0]);
+        picker.value = '';
+        picker.blur();  // the keys belong to the game again
+      });
+    }
+    var stage = document.getElementById('stage') || KvWeb.canvas;
+    stage.addEventListener('dragover', function(event) { event.preventDefault(); });
+    stage.addEventListener('drop', function(event) {
+      event.preventDefault();
+      if (event.dataTransfer && event.dataTransfer.files.length) playLevels(event.dataTransfer.files[0]);
+    });
     Module.kvStatus = Module.kvStatus || {};
     Module.kvFrameCosts = [];   // each frame's own work in ms, waits left out
     Module.kvFrameStates = [];  // the game's state when each began

@@ -85,4 +85,13 @@ void InputRecorder::CloseRequested() {
   game_.CloseRequested();
 }
 
+void InputRecorder::FileDropped(const std::string& path) {
+  // A name may hold any byte but the line end must not end the comment early.
+  std::string shown = path;
+  for (char& c : shown)
+    if (c == '\n' || c == '\r') c = '?';
+  Comment("a file was dropped on the window: " + shown);
+  game_.FileDropped(path);
+}
+
 }  // namespace kv

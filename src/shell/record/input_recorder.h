@@ -42,6 +42,9 @@ class InputRecorder : public WindowEvents {
   void AppMinimize() override;
   void AppRestore() override;
   void CloseRequested() override;
+  // A dropped file is no input of a script: a comment names it, and the replay must be given
+  // the same levels with --levels.
+  void FileDropped(const std::string& path) override;
   bool TimerEnabled() const override { return game_.TimerEnabled(); }
 
  private:

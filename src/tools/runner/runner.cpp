@@ -142,12 +142,17 @@ RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
     replayFolder.emplace();
     if (replayFolder->Path().empty()) return Failed(result, "cannot make a folder for the replay");
     saves = SavePlace(replayFolder->Path(), "one.cfg", false);
-    std::string error;
-    if (!PlaceRecordedTable(*script.table, saves, host.GetSystemFacts(saves.folder), error))
-      return Failed(result, error);
   }
   auto form = std::make_unique<TKVForm>(host, options.gameFolder, saves);
   form->Machine().sound.log = &log;
+  form->UseLevels(options.levels);
+  // The table goes where the game will look for it: a pack keeps its own file.
+  if (script.table) {
+    const SavePlace& place = form->Machine().Saves;
+    std::string error;
+    if (!PlaceRecordedTable(*script.table, place, host.GetSystemFacts(place.folder), error))
+      return Failed(result, error);
+  }
   form->StartProgram();
   PendingShots shots(host);
   if (options.startLevel) BeginGameOnLevel(*form, *options.startLevel);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@
 namespace kv {
 
 class HeadlessHost;
+struct LevelPack;
 struct PlayState;
 
 struct RunOptions {
@@ -19,7 +21,8 @@ struct RunOptions {
   std::optional<uint32_t> seed;   // the clock seed: default the script's, else 1
   std::optional<int64_t> frames;  // timer periods in all; default one past the last event
   std::optional<std::filesystem::path> finalState;
-  std::optional<int32_t> startLevel;  // begin a normal game on this level (1..11) at once
+  std::optional<int32_t> startLevel;  // begin a normal game on this level (1..LevelCount) at once
+  std::shared_ptr<const LevelPack> levels;  // a pack's levels; none: the eleven built in
   // Called after every timer period with the periods run so far, the game and the host (its
   // visible picture): how a trace looks at the run as it goes.
   std::function<void(int64_t frame, const PlayState& game, const HeadlessHost& host)> afterFrame;

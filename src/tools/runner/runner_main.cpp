@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "base/file_bytes.h"
+#include "game/level_pack_file.h"
 #include "shell/record/script.h"
 #include "tools/runner/low_table.h"
 #include "tools/runner/monkey.h"
@@ -19,8 +20,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: korvane2-run [--data DIR] [--seed N] [--frames N] [--start-level N] [--state FILE] "
-    "SCRIPT|-\n"
+    "usage: korvane2-run [--data DIR] [--levels FILE] [--seed N] [--frames N] [--start-level N]\n"
+    "                    [--state FILE] SCRIPT|-\n"
     "       korvane2-run [--data DIR] [--seed N] [--low-table] --monkey N\n";
 
 bool ParseNumber(std::string_view text, int64_t& value) {
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
   std::string scriptName;
   std::optional<int64_t> monkeyFrames;
   bool lowTable = false;
+  std::optional<std::string> levelsFile;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -127,9 +129,11 @@ int main(int argc, char** argv) {
         return Fail("--frames takes a whole number from 0 to " +
                     std::to_string(kv::kMaxScriptFrame));
       options.frames = number;
+    } else if (arg == "--levels" && hasValue) {
+      levelsFile = argv[++i];
     } else if (arg == "--start-level" && hasValue) {
-      if (!ParseNumber(argv[++i], number) || number < 1 || number > 11)
-        return Fail("--start-level takes a level from 1 to 11");
+      if (!ParseNumber(argv[++i], number) || number < 1 || number > 99)
+        return Fail("--start-level takes a level from 1 to the levels' count");
       options.startLevel = static_cast<int32_t>(number);
     } else if (arg == "--monkey" && hasValue) {
       if (!ParseNumber(argv[++i], number) || number < 0)
@@ -150,8 +154,17 @@ int main(int argc, char** argv) {
   std::error_code error;
   if (!std::filesystem::is_directory(options.gameFolder, error))
     return Fail("--data: " + options.gameFolder.string() + " is not a folder");
-  if (monkeyFrames &&
-      (!scriptName.empty() || options.frames || options.startLevel || options.finalState)) {
+  if (levelsFile) {
+    std::string why;
+    options.levels = kv::LoadLevelPackFile(*levelsFile, why);
+    if (!options.levels) return Fail(why);
+  }
+  const int64_t levelCount =
+      options.levels ? static_cast<int64_t>(options.levels->Levels.size()) : 11;
+  if (options.startLevel && *options.startLevel > levelCount)
+    return Fail("--start-level takes a level from 1 to " + std::to_string(levelCount));
+  if (monkeyFrames && (!scriptName.empty() || options.frames || options.startLevel ||
+                       options.finalState || options.levels)) {
     std::fputs(kUsage, stderr);
     return 2;
   }

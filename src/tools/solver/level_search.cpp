@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <queue>
 #include <unordered_map>
@@ -66,28 +67,54 @@ class Searcher {
   explicit Searcher(const SearchOptions& options) : options_(options) {
     host_.SetClockSeed(options.seed);
     form_ = std::make_unique<TKVForm>(host_, options.gameFolder);
+    form_->UseLevels(options.levels);
     form_->StartProgram();
-    BeginGameOnLevel(*form_, options.level);
+    const bool wholeGame = options.leadInFrames > 0;
+    BeginGameOnLevel(*form_, wholeGame ? 1 : options.level);
     // The first period runs the level's intro, as in the runner.
     form_->ThreadedTimer1Timer();
+    // A whole game plays the levels before as found, then this level's intro.
+    size_t next = 0;
+    for (int64_t period = 2; wholeGame && period <= options.leadInFrames + 1; ++period) {
+      int key = 0;
+      if (next < options.leadIn.size() && options.leadIn[next].frame == period)
+        key = options.leadIn[next++].key;
+      Game() = Tick(Game(), key);
+    }
+    startFrame_ = wholeGame ? options.leadInFrames + 1 : 1;
     startLives_ = Game().progress.Lives;
     crumblingCells_ = CountFloor(Game().grid, kCrumblingFloor);
-    // Pictures decide nothing in play; the search need not show them.
-    form_->Machine().screen.host = nullptr;
+    // Pictures decide nothing in play; the search neither shows nor draws them. The frames
+    // still make every draw of the generator that drawing makes (the stars, a blink, a
+    // crumbling tile's shake), so the search plays exactly the game a player plays.
+    Screen& screen = form_->Machine().screen;
+    screen.host = nullptr;
+    screen.ScreenBuffer.Clear();
+    screen.EffectBuffer.Clear();
   }
 
   Walkthrough Run() {
     Walkthrough result;
     result.levelName = Game().grid.LevelName;
     PlayState root = Game();
-    int64_t frame = 1;
+    int64_t frame = startFrame_;
     if (AdvanceToDecision(root, frame) != Outcome::kGoingOn) return result;
     decisions_.push_back({});
     visited_.insert(SituationHash(root));
     open_.push({Priority(root, frame), frame, 0});
     pending_.emplace(0, std::move(root));
 
+    const std::clock_t clockLimit =
+        options_.maxCpuSeconds > 0
+            ? std::clock() + static_cast<std::clock_t>(options_.maxCpuSeconds * CLOCKS_PER_SEC)
+            : 0;
+    int64_t expanded = 0;
     while (!open_.empty()) {
+      if (clockLimit != 0 && ++expanded % 1024 == 0 && std::clock() > clockLimit) {
+        result.stop = Walkthrough::Stop::kClock;
+        result.situations = static_cast<int64_t>(visited_.size());
+        return result;
+      }
       const Open current = open_.top();
       open_.pop();
       const PlayState state = std::move(pending_.at(current.node));
@@ -105,6 +132,7 @@ class Searcher {
           continue;
         }
         if (static_cast<int64_t>(visited_.size()) > options_.maxSituations) {
+          result.stop = Walkthrough::Stop::kSituations;
           result.situations = static_cast<int64_t>(visited_.size());
           return result;
         }
@@ -186,6 +214,7 @@ class Searcher {
 
   Walkthrough& Finish(Walkthrough& result, int64_t node, const PlayState& last, int64_t frame) {
     result.found = true;
+    result.stop = Walkthrough::Stop::kFound;
     result.completionFrame = frame;
     result.gameStateAfter = last.GameState;
     result.levelAfter = last.progress.Level;
@@ -202,6 +231,7 @@ class Searcher {
   SearchOptions options_;
   HeadlessHost host_;
   std::unique_ptr<TKVForm> form_;
+  int64_t startFrame_ = 1;  // the period the search starts after
   int32_t startLives_ = 0;
   int crumblingCells_ = 0;
   std::vector<Decision> decisions_;

@@ -6,13 +6,14 @@ namespace kv {
 
 namespace {
 
+// Mixes whole 64-bit values: the search hashes several plays every period, and a byte at a
+// time made hashing most of its cost. The shift folds the high bits, which a multiplication
+// alone never carries down, back into the low ones.
 class Fnv {
  public:
   Fnv& Add(int64_t value) {
-    for (int i = 0; i < 8; ++i) {
-      hash_ ^= static_cast<uint64_t>(value >> (8 * i)) & 0xFF;
-      hash_ *= 0x100000001B3ull;
-    }
+    hash_ = (hash_ ^ static_cast<uint64_t>(value)) * 0x9E3779B97F4A7C15ull;
+    hash_ ^= hash_ >> 29;
     return *this;
   }
   Fnv& Add(const Layer& layer) {

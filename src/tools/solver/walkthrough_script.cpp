@@ -22,16 +22,21 @@ const char* KeyName(int key) {
 }  // namespace
 
 void WriteWalkthroughScript(std::ostream& out, const SearchOptions& options,
-                            const Walkthrough& walkthrough) {
+                            const Walkthrough& walkthrough, const std::string& levelsFile) {
   const int32_t level = options.level;
+  const std::string levels = levelsFile.empty() ? "" : "--levels " + levelsFile + " ";
   out << "# Level " << level << ", \"" << walkthrough.levelName << "\": a walkthrough found by\n"
-      << "#   korvane2-solve --level " << level << " --seed " << options.seed;
+      << "#   korvane2-solve " << levels << "--level " << level << " --seed " << options.seed;
   if (options.greed != 0) out << " --greed " << options.greed;
   if (options.keepCrumblingFloor) out << " --keep-crumbling-floor";
-  out << "\n# Run: korvane2-run --start-level " << level << " --seed " << options.seed
-      << " SCRIPT\n"
+  out << "\n# Run: korvane2-run " << levels << "--start-level " << level << " --seed "
+      << options.seed << " SCRIPT\n"
       << "# expect GameState " << walkthrough.gameStateAfter << " Level " << walkthrough.levelAfter
       << " Score " << walkthrough.score << " Lives " << walkthrough.lives << "\n";
+  WriteWalkthroughHolds(out, walkthrough);
+}
+
+void WriteWalkthroughHolds(std::ostream& out, const Walkthrough& walkthrough) {
   const auto& holds = walkthrough.holds;
   for (size_t i = 0; i < holds.size(); ++i) {
     const bool last = i + 1 == holds.size();
