@@ -85,6 +85,7 @@ void PrintHelp(const std::vector<kv::GameFolder>& places) {
       "  letters and digits   your name, when a result earns a place among the best players\n"
       "  Alt+Enter            fullscreen on or off\n"
       "  Alt+Plus, Alt+Minus  zoom the window in and out\n"
+      "  Alt+S                fullscreen fills the screen (sharp) or keeps whole zooms\n"
       "  the mouse            point and click in the menu; the name plate at the top right\n"
       "                       drags the window, the round buttons beside it minimise and close\n"
       "  a game controller    D-pad or left stick move, A chooses, B erases, Start pauses,\n"
@@ -95,7 +96,7 @@ void PrintHelp(const std::vector<kv::GameFolder>& places) {
       "    when the game may write it (a portable copy); for an installed copy, or one whose\n"
       "    DATA cannot be written, $XDG_DATA_HOME/korvane2/one.cfg\n"
       "    (~/.local/share/korvane2/one.cfg)\n"
-      "  fullscreen and zoom: $XDG_CONFIG_HOME/korvane2/settings.ini\n"
+      "  fullscreen, zoom and scaling: $XDG_CONFIG_HOME/korvane2/settings.ini\n"
       "    (~/.config/korvane2/settings.ini)\n",
       KV_VERSION, kUsage, WhereItLooks(places).c_str());
 }
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
   kv::SdlHostOptions options;
   options.scale = scaleArgument.value_or(remembered.zoom);
   options.fullscreen = remembered.fullscreen;
+  options.scaling = remembered.scaling;
   kv::SdlHost host;
   kv::RecordingFile recording;
   if (!host.Open("Korvane2", options)) {
@@ -191,6 +193,7 @@ int main(int argc, char** argv) {
   kv::WindowSettings left = remembered;
   left.fullscreen = host.Fullscreen();
   if (host.ZoomChanged()) left.zoom = host.Zoom();
+  if (host.ScalingChanged()) left.scaling = host.GetScaling();
   if (settingsFile && left != remembered) kv::SaveWindowSettings(*settingsFile, left);
   return 0;
 }
