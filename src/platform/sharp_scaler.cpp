@@ -23,10 +23,11 @@ inline uint32_t Mix(uint32_t c, uint32_t d, int weight) {
 
 }  // namespace
 
-// Display pixel x's centre lies at (x + 1/2) size / pictureSize display pixels... seen from the
-// enlarged picture (zoom k), at u = (x + 1/2) k pictureSize / size of its pixels. Linear
-// filtering mixes the enlarged pixels around u - 1/2 = j + f; they are two different picture
-// pixels only where j is the last enlarged pixel of one, and then the next weighs f.
+// Seen from the picture enlarged by k, the middle of display pixel x lies at
+// u = (x + 1/2) k pictureSize / size of its pixels. Linear filtering mixes the enlarged pixels
+// j and j + 1 around it, where u - 1/2 = j + f, the second weighing f; they belong to two
+// different picture pixels only where j is the last enlarged pixel of one. All in integers:
+// u - 1/2 = ((2x + 1) k pictureSize - size) / (2 size).
 void SharpScaler::Axis::Prepare(int pictureSize, int size) {
   const long long k = std::max(1, (size + pictureSize - 1) / pictureSize);
   const long long enlarged = k * pictureSize;
