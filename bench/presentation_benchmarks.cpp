@@ -1,14 +1,17 @@
 // What the window does with each repaint: find what changed since the last picture and convert
-// only that, zoomed, into the display's pixels. Timed on consecutive frames the game really
+// only that, scaled, into the display's pixels (whole zooms 1 to 3, and the sharp fills of
+// 1366 x 768 and 1920 x 1080 screens). Timed on consecutive frames the game really
 // drew, recorded first, so that only the presentation is in the figure.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "bench_game.h"
 #include "game/level_clock.h"
 #include "graphics/palette.h"
+#include "platform/picture_layout.h"
 #include "platform/presented_picture.h"
 #include "shell/run_frame.h"
 
@@ -40,12 +43,14 @@ void Present(benchmark::State& state, const std::vector<std::vector<uint8_t>>& f
     state.SkipWithError("the screen was left while recording");
     return;
   }
-  const int zoom = static_cast<int>(state.range(0));
-  std::vector<uint32_t> display(kScreenBytes * zoom * zoom);
+  const int width = static_cast<int>(state.range(0));
+  const int height = static_cast<int>(state.range(1));
+  std::vector<uint32_t> display(static_cast<size_t>(width) * static_cast<size_t>(height));
   PresentedPicture::DisplayPalette palette;
   for (size_t i = 0; i < palette.size(); ++i) palette[i] = 0xFF000000u | kPalette[i];
-  PresentedPicture::Target target{display.data(), kScreenWidth * zoom, zoom, kScreenWidth,
-                                  kScreenHeight};
+  const PresentedPicture::Target target{
+      display.data(), width,
+      LayoutPicture(kScreenWidth, kScreenHeight, width, height, Scaling::Fill)};
   PresentedPicture presented;
   presented.Update(frames[0].data(), kScreenWidth, kScreenHeight, palette, target);
   size_t next = 1;
@@ -69,7 +74,15 @@ void BM_PresentMenuFrame(benchmark::State& state) {
   bench.OpenMenu();
   Present(state, Record(bench, kStateMenu));
 }
-BENCHMARK(BM_PresentMenuFrame)->Name("present_menu_frame")->Arg(1)->Arg(2)->Arg(3)->UseRealTime();
+// Display sizes: whole zooms 1 to 3, then the fills of 1366 x 768 and 1920 x 1080.
+void DisplaySizes(benchmark::internal::Benchmark* bench) {
+  bench->ArgNames({"width", "height"});
+  for (const auto& size : {std::pair{640, 400}, std::pair{1280, 800}, std::pair{1920, 1200},
+                           std::pair{1229, 768}, std::pair{1728, 1080}})
+    bench->Args({size.first, size.second});
+}
+
+BENCHMARK(BM_PresentMenuFrame)->Name("present_menu_frame")->Apply(DisplaySizes)->UseRealTime();
 
 void BM_PresentPlayFrame(benchmark::State& state) {
   BenchGame bench;
@@ -78,9 +91,7 @@ void BM_PresentPlayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentPlayFrame)
     ->Name("present_play_frame_level9")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
+    ->Apply(DisplaySizes)
     ->UseRealTime();
 
 }  // namespace

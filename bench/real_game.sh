@@ -6,7 +6,14 @@
 # Usage: KV_BUILD_DIR=build-release bench/real_game.sh [SECONDS]
 # With KV_BENCH_BEFORE=GAME_FOLDER (a folder holding an earlier build's korvane2 and DATA/), that
 # build is measured in the same run, alternating with this one, and printed beside it.
-export KV_XVFB_SCREEN=3840x2160x24  # room for the window at zoom 3
+# With KV_BENCH_FULLSCREEN=fill or whole, the game runs fullscreen on a 1920 x 1080 screen with
+# that scaling instead (settings.ini), once.
+fullscreen="${KV_BENCH_FULLSCREEN:-}"
+if [ -n "$fullscreen" ]; then
+  export KV_XVFB_SCREEN=1920x1080x24
+else
+  export KV_XVFB_SCREEN=3840x2160x24  # room for the window at zoom 3
+fi
 source "$(dirname "$0")/../tests/e2e/xvfb_session.sh"
 seconds="${1:-20}"
 # Level 9's clock runs out after 15 x 20 frames of 55 ms (16.5 s): walk a little less than that.
@@ -45,6 +52,10 @@ measure() {  # game folder, zoom: sets title, menu, play, walking and peak
   rm -rf "$work/run"
   cp -r "$1" "$work/run"
   cd "$work/run"
+  if [ -n "$fullscreen" ]; then
+    mkdir -p "$XDG_CONFIG_HOME/korvane2"
+    printf 'fullscreen=1\nscaling=%s\n' "$fullscreen" >"$XDG_CONFIG_HOME/korvane2/settings.ini"
+  fi
   SDL_AUDIODRIVER=dummy /usr/bin/time -v -o "$work/time.txt" ./korvane2 --scale "$2" \
     >"$work/game.log" 2>&1 &
   local timer=$!
@@ -79,8 +90,12 @@ measure() {  # game folder, zoom: sets title, menu, play, walking and peak
   sleep 7
   walk 1
   walking="$(walk "$walk_seconds" & share "$game" "$walk_seconds"; wait)"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  xdotool mousemove $((X + 625 * $2)) $((Y + 12 * $2)) mousedown 1 mouseup 1
+  if [ -n "$fullscreen" ]; then
+    wmctrl -i -c "$window"  # the window manager's close: the game ends as by its close zone
+  else
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + 625 * $2)) $((Y + 12 * $2)) mousedown 1 mouseup 1
+  fi
   for _ in $(seq 50); do kill -0 "$timer" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$timer" 2>/dev/null; then echo "the game did not end"; kill "$timer"; exit 1; fi
   wait "$timer" || { echo "the game failed"; cat "$work/game.log" "$work/time.txt"; exit 1; }
@@ -90,12 +105,16 @@ measure() {  # game folder, zoom: sets title, menu, play, walking and peak
 echo "CPU as % of one core over ${seconds} s (walking: ${walk_seconds} s), peak memory in MB"
 printf '| build | zoom | title | main menu | play, level 1, standing | play, level 9, walking | peak memory |\n'
 printf '|---|---:|---:|---:|---:|---:|---:|\n'
-for zoom in 1 2 3; do
+zooms=(1 2 3)
+[ -n "$fullscreen" ] && zooms=(1)
+for zoom in "${zooms[@]}"; do
   builds=("this:$build/game")
   [ -n "${KV_BENCH_BEFORE:-}" ] && builds=("before:$KV_BENCH_BEFORE" "${builds[@]}")
   for entry in "${builds[@]}"; do
     measure "${entry#*:}" "$zoom"
-    printf '| %s | %dx | %s %% | %s %% | %s %% | %s %% | %s MB |\n' "${entry%%:*}" "$zoom" \
+    label="${zoom}x"
+    [ -n "$fullscreen" ] && label="1920 x 1080 fullscreen, $fullscreen"
+    printf '| %s | %s | %s %% | %s %% | %s %% | %s %% | %s MB |\n' "${entry%%:*}" "$label" \
       "$title" "$menu" "$play" "$walking" "$peak"
   done
 done

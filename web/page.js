@@ -1,33 +1,37 @@
-// The page around the game: the picture's zoom, the fullscreen button, and the game itself
-// loaded only where the browser runs WebAssembly.
+// The page around the game: the room the picture gets, the fullscreen button, and the game
+// itself loaded only where the browser runs WebAssembly.
 (function () {
   'use strict';
   var canvas = document.getElementById('screen');
-  var stage = document.getElementById('stage');
+  var play = document.getElementById('play');
 
-  // The largest whole-number zoom that fits; a screen narrower than the picture shrinks it.
+  // The canvas takes all the room the window has (in fullscreen, all the screen), less the
+  // touch controls beside or under it; the texts follow below. The game draws the picture into
+  // it at the largest size that fits (sharp, or at whole zooms: Alt+S) and tells the canvas's
+  // pixels from the picture's itself.
   function fit() {
-    var full = document.fullscreenElement === stage;
-    var width = full ? window.innerWidth : document.documentElement.clientWidth - 16;
-    var height = full ? window.innerHeight : window.innerHeight - 140;
-    var controls = document.getElementById('controls');
-    if (!full && controls && controls.offsetWidth > 0) {
-      // On a touch screen the controls share the page: beside the picture or under it.
+    var full = document.fullscreenElement === play;
+    // The layout viewport's own size: a phone's browser widens innerWidth and innerHeight to
+    // whatever the page's content takes, which would feed the canvas's size back into itself.
+    var root = document.documentElement;
+    var width = full ? window.innerWidth : root.clientWidth - 16;
+    var height = full ? window.innerHeight : root.clientHeight - 16;
+    if (document.body.classList.contains('touch')) {
       if (window.matchMedia('(orientation: landscape)').matches) {
-        width -= controls.offsetWidth + 12;
-        height = window.innerHeight - 16;
+        // The pad left of the picture and the buttons right of it, under the two thumbs.
+        width -= document.getElementById('pad').offsetWidth +
+                 document.getElementById('buttons').offsetWidth + 24;
       } else {
-        height -= controls.offsetHeight + 12;
+        height -= document.getElementById('controls').offsetHeight + 12;
       }
     }
-    var zoom = Math.min(width / canvas.width, height / canvas.height);
-    zoom = zoom >= 1 ? Math.floor(zoom) : Math.max(zoom, 0.25);
-    canvas.style.width = canvas.width * zoom + 'px';
-    canvas.style.height = canvas.height * zoom + 'px';
+    canvas.style.width = Math.max(Math.floor(width), 64) + 'px';
+    canvas.style.height = Math.max(Math.floor(height), 40) + 'px';
   }
+  // Before the game's own listeners, which then find the canvas at its new size.
   window.addEventListener('resize', fit);
-  window.kvFit = fit;
   document.addEventListener('fullscreenchange', fit);
+  window.kvFit = fit;
   fit();
 
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
@@ -35,7 +39,7 @@
   document.getElementById('fullscreen').addEventListener('click', function (event) {
     event.currentTarget.blur();  // Space and Enter belong to the game, not to the button
     if (window.Module && Module.kvToggleFullscreen) Module.kvToggleFullscreen();
-    else if (stage.requestFullscreen) stage.requestFullscreen().catch(function () {});
+    else if (play.requestFullscreen) play.requestFullscreen().catch(function () {});
   });
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {

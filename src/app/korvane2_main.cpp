@@ -94,6 +94,7 @@ void PrintHelp(const std::vector<kv::GameFolder>& places) {
       "  letters and digits   your name, when a result earns a place among the best players\n"
       "  Alt+Enter            fullscreen on or off\n"
       "  Alt+Plus, Alt+Minus  zoom the window in and out\n"
+      "  Alt+S                fullscreen fills the screen (sharp) or keeps whole zooms\n"
       "  the mouse            point and click in the menu; the name plate at the top right\n"
       "                       drags the window, the round buttons beside it minimise and close\n"
       "  a game controller    D-pad or left stick move, A chooses, B erases, Start pauses,\n"
@@ -104,7 +105,7 @@ void PrintHelp(const std::vector<kv::GameFolder>& places) {
       "    when the game may write it (a portable copy); for an installed copy, or one whose\n"
       "    DATA cannot be written, $XDG_DATA_HOME/korvane2/one.cfg\n"
       "    (~/.local/share/korvane2/one.cfg)\n"
-      "  fullscreen and zoom: $XDG_CONFIG_HOME/korvane2/settings.ini\n"
+      "  fullscreen, zoom and scaling: $XDG_CONFIG_HOME/korvane2/settings.ini\n"
       "    (~/.config/korvane2/settings.ini)\n",
       KV_VERSION, kUsage, kv::kDataStampFile, WhereItLooks(places).c_str());
 }
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
   options.scale = scaleArgument.value_or(remembered.zoom);
   options.fullscreen = remembered.fullscreen;
   if (configFolder) options.controllerMappings = *configFolder / "gamecontrollerdb.txt";
+  options.scaling = remembered.scaling;
   kv::SdlHost host;
   kv::RecordingFile recording;
   // A recording that cannot be begun is refused before a window appears.
@@ -222,6 +224,7 @@ int main(int argc, char** argv) {
   kv::WindowSettings left = remembered;
   left.fullscreen = host.Fullscreen();
   if (host.ZoomChanged()) left.zoom = host.Zoom();
+  if (host.ScalingChanged()) left.scaling = host.GetScaling();
   if (settingsFile && left != remembered) kv::SaveWindowSettings(*settingsFile, left);
   return 0;
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/palette_conversion.h"
-
 namespace kv {
 
 const std::vector<PixelRect>& PresentedPicture::Update(const uint8_t* pixels, int width, int height,
@@ -13,17 +11,22 @@ const std::vector<PixelRect>& PresentedPicture::Update(const uint8_t* pixels, in
   shown_.clear();
   if (width <= 0 || height <= 0) return shown_;
   const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
-  const bool whole = !valid_ || width != width_ || height != height_ || palette != palette_;
+  // A new scale leaves nothing of the display's pixels to keep either.
+  const bool rescaled =
+      scaler_.Width() != target.layout.width || scaler_.Height() != target.layout.height;
+  const bool whole =
+      !valid_ || rescaled || width != width_ || height != height_ || palette != palette_;
+  scaler_.Prepare(width, height, target.layout.width, target.layout.height);
   std::vector<PixelRect> all;
   if (whole) all.push_back({0, 0, width, height});
   const std::vector<PixelRect>& changed =
       whole ? all : region_.Find(pixels_.data(), pixels, width, height);
   for (const PixelRect& rect : changed) {
     PixelRect cut = rect;
-    cut.width = std::min(rect.x + rect.width, target.columns) - rect.x;
-    cut.height = std::min(rect.y + rect.height, target.rows) - rect.y;
+    cut.width = std::min(rect.x + rect.width, target.layout.columns) - rect.x;
+    cut.height = std::min(rect.y + rect.height, target.layout.rows) - rect.y;
     if (cut.width <= 0 || cut.height <= 0) continue;
-    ConvertZoomed(pixels, width, cut, palette.data(), target.zoom, target.pixels, target.pitch);
+    scaler_.Convert(pixels, cut, palette.data(), target.pixels, target.pitch);
     shown_.push_back(cut);
   }
   if (whole) {
@@ -45,10 +48,11 @@ const std::vector<PixelRect>& PresentedPicture::Update(const uint8_t* pixels, in
 
 void PresentedPicture::Redraw(const DisplayPalette& palette, const Target& target) {
   if (!HasPicture()) return;
-  const PixelRect all{0, 0, std::min(width_, target.columns), std::min(height_, target.rows)};
+  scaler_.Prepare(width_, height_, target.layout.width, target.layout.height);
+  const PixelRect all{0, 0, std::min(width_, target.layout.columns),
+                      std::min(height_, target.layout.rows)};
   if (all.width > 0 && all.height > 0)
-    ConvertZoomed(pixels_.data(), width_, all, palette.data(), target.zoom, target.pixels,
-                  target.pitch);
+    scaler_.Convert(pixels_.data(), all, palette.data(), target.pixels, target.pitch);
   palette_ = palette;
   valid_ = true;
 }

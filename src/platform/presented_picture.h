@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "platform/changed_region.h"
+#include "platform/picture_layout.h"
+#include "platform/sharp_scaler.h"
 
 namespace kv {
 
 // The picture a display last received, as palette indices with the display palette they went
 // through. Bringing the display up to date converts only what changed since then, straight
-// into the display's zoomed pixels, and names the rectangles that need presenting.
+// into the display's scaled pixels, and names the rectangles that need presenting.
 class PresentedPicture {
  public:
   using DisplayPalette = std::array<uint32_t, 256>;
@@ -19,9 +21,7 @@ class PresentedPicture {
   struct Target {
     uint32_t* pixels = nullptr;  // where the picture's top left pixel lands
     ptrdiff_t pitch = 0;         // pixels from one row of the display to the next
-    int zoom = 1;
-    int columns = 0;  // picture columns and rows the display has room for, from the top left
-    int rows = 0;
+    PictureLayout layout;        // its size there, and the part the display has room for
   };
 
   // The display no longer holds the picture (a new window surface): the next update converts
@@ -29,8 +29,8 @@ class PresentedPicture {
   void Invalidate() { valid_ = false; }
 
   // Converts into target whatever differs from the picture last presented, all of it after
-  // Invalidate, a new size or a new palette. Returns those rectangles in picture pixels,
-  // cut to what the target shows: none when the display already shows this picture.
+  // Invalidate, a new size, a new scale or a new palette. Returns those rectangles in picture
+  // pixels, cut to what the target shows: none when the display already shows this picture.
   const std::vector<PixelRect>& Update(const uint8_t* pixels, int width, int height,
                                        const DisplayPalette& palette, const Target& target);
 
@@ -41,6 +41,10 @@ class PresentedPicture {
   // Whether a picture was presented (and kept) at all.
   bool HasPicture() const { return width_ > 0; }
 
+  // The display pixels, from the picture's top left there, that a rectangle Update or Redraw
+  // returned was converted into.
+  PixelRect DisplayRect(const PixelRect& rect) const { return scaler_.DisplayRect(rect); }
+
  private:
   bool valid_ = false;
   int width_ = 0;
@@ -48,6 +52,7 @@ class PresentedPicture {
   std::vector<uint8_t> pixels_;
   DisplayPalette palette_{};
   ChangedRegion region_;
+  SharpScaler scaler_;
   std::vector<PixelRect> shown_;
 };
 

@@ -74,8 +74,8 @@ window_picture() { import -window "$window" "$1"; }
 screen_picture() { import -window root "$1"; }
 
 # await_picture TAKE SHOT REFERENCE...: takes a picture into SHOT with TAKE (window_picture or
-# screen_picture) until it equals one of the references pixel for pixel, for at most about ten
-# seconds; sets $matched. Done as soon as the game shows it, rather than after a guessed time.
+# screen_picture) until it equals one of the references pixel for pixel (each channel within
+# $fuzz percent, when set), for at most about ten seconds; sets $matched. Done as soon as the game shows it, rather than after a guessed time.
 # Fails, naming the last difference, when the picture never comes.
 await_picture() {
   local take=$1 shot=$2 diff="" reference
@@ -83,7 +83,7 @@ await_picture() {
   for _ in $(seq 40); do
     "$take" "$shot"
     for reference in "$@"; do
-      diff="$(compare -metric AE "$shot" "$reference" null: 2>&1 || true)"
+      diff="$(compare -metric AE -fuzz "${fuzz:-0}%" "$shot" "$reference" null: 2>&1 || true)"
       [ "$diff" = "0" ] && { matched="$reference"; return 0; }
     done
     sleep 0.25

@@ -7,6 +7,8 @@
 
 #include "platform/changed_region.h"
 #include "platform/palette_conversion.h"
+#include "platform/picture_layout.h"
+#include "platform/sharp_scaler.h"
 
 namespace kv {
 namespace {
@@ -161,53 +163,69 @@ TEST(ConvertZoomed, WritesEachPixelAsAZoomBlockAndNothingElse) {
 }
 
 // The presenter's promise: after any series of updates, the target holds the last picture
-// converted and zoomed, though only the changed rectangles were written.
-class PresentedPictureTest : public ::testing::TestWithParam<int> {
+// converted and scaled, though only the changed rectangles were written. At whole zooms and at
+// fractional scales, where a change also reaches the mixed pixels beside it.
+struct DisplaySize {
+  int width, height;
+};
+
+class PresentedPictureTest : public ::testing::TestWithParam<DisplaySize> {
  protected:
-  int Zoom() const { return GetParam(); }
+  int Width() const { return GetParam().width; }
+  int Height() const { return GetParam().height; }
   PresentedPicture::Target Into() {
-    display_.assign(static_cast<size_t>(kWidth) * Zoom() * kHeight * Zoom(), 0);
+    display_.assign(static_cast<size_t>(Width()) * Height(), 0);
     PresentedPicture::Target target;
     target.pixels = display_.data();
-    target.pitch = kWidth * Zoom();
-    target.zoom = Zoom();
-    target.columns = kWidth;
-    target.rows = kHeight;
+    target.pitch = Width();
+    target.layout = LayoutPicture(kWidth, kHeight, Width(), Height(), Scaling::Fill);
     return target;
   }
   void ExpectShows(const std::vector<uint8_t>& picture, const PresentedPicture::DisplayPalette& p) {
     std::vector<uint32_t> want(display_.size());
-    ConvertZoomed(picture.data(), kWidth, {0, 0, kWidth, kHeight}, p.data(), Zoom(), want.data(),
-                  kWidth * Zoom());
-    ASSERT_TRUE(want == display_) << "zoom " << Zoom();
+    SharpScaler scaler;
+    scaler.Prepare(kWidth, kHeight, Width(), Height());
+    scaler.Convert(picture.data(), {0, 0, kWidth, kHeight}, p.data(), want.data(), Width());
+    ASSERT_TRUE(want == display_) << Width() << "x" << Height();
   }
+  size_t At(int x, int y) const { return static_cast<size_t>(y) * Width() + x; }
   std::vector<uint32_t> display_;
 };
 
 TEST_P(PresentedPictureTest, OnlyChangesAreConvertedAndTheDisplayEndsRight) {
   PresentedPicture presented;
   const auto target = Into();
+  ASSERT_EQ(target.layout.width, Width());  // these sizes are the picture's shape
   const auto palette = Palette(0);
   auto picture = Picture();
   // The first picture is converted whole.
   auto rects = presented.Update(picture.data(), kWidth, kHeight, palette, target);
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_EQ(rects[0], (PixelRect{0, 0, kWidth, kHeight}));
+  EXPECT_EQ(presented.DisplayRect(rects[0]), (PixelRect{0, 0, Width(), Height()}));
   ExpectShows(picture, palette);
   // The same picture again: nothing to present.
   EXPECT_TRUE(presented.Update(picture.data(), kWidth, kHeight, palette, target).empty());
-  // A few pixels at the edges: only their tiles are converted. Scribble outside them on the
-  // display first: a conversion beyond the change would overwrite the scribble.
+  // A few pixels at the edges and one at a tile's edge inside: only their tiles are converted,
+  // and with them the mixed pixels next to them. Scribble away from them on the display first:
+  // a conversion beyond the change would overwrite the scribble.
   Set(picture, 0, 0, 9);
   Set(picture, 639, 399, 9);
   Set(picture, 639, 0, 9);
-  display_[static_cast<size_t>(200 * Zoom()) * kWidth * Zoom() + 300 * Zoom()] = 0xABCDEFu;
+  Set(picture, 96, 48, 9);
+  const size_t far = At(Width() / 2, Height() / 2);
+  display_[far] = 0xABCDEFu;
   rects = presented.Update(picture.data(), kWidth, kHeight, palette, target);
-  EXPECT_EQ(rects.size(), 3u);
-  EXPECT_EQ(display_[static_cast<size_t>(200 * Zoom()) * kWidth * Zoom() + 300 * Zoom()],
-            0xABCDEFu);
-  display_[static_cast<size_t>(200 * Zoom()) * kWidth * Zoom() + 300 * Zoom()] =
-      palette[picture[200 * kWidth + 300]];
+  EXPECT_EQ(rects.size(), 4u);
+  EXPECT_EQ(display_[far], 0xABCDEFu);
+  // What the scribble hid: the right picture there, taken from a whole conversion.
+  {
+    std::vector<uint32_t> whole(display_.size());
+    SharpScaler scaler;
+    scaler.Prepare(kWidth, kHeight, Width(), Height());
+    scaler.Convert(picture.data(), {0, 0, kWidth, kHeight}, palette.data(), whole.data(), Width());
+    display_[far] = whole[far];
+  }
   ExpectShows(picture, palette);
   // A change the display already shows is not shown again.
   EXPECT_TRUE(presented.Update(picture.data(), kWidth, kHeight, palette, target).empty());
@@ -234,7 +252,30 @@ TEST_P(PresentedPictureTest, ANewPaletteOrInvalidationRepaintsWhole) {
   ExpectShows(picture, other);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, PresentedPictureTest, ::testing::Values(1, 2, 3));
+// Whole zooms 1 to 3; the fill of a 1366 x 768 screen (1.92), of 1920 x 1080 (2.7), a phone's
+// 1.5 and a picture made smaller than itself.
+INSTANTIATE_TEST_SUITE_P(Scale, PresentedPictureTest,
+                         ::testing::Values(DisplaySize{640, 400}, DisplaySize{1280, 800},
+                                           DisplaySize{1920, 1200}, DisplaySize{1229, 768},
+                                           DisplaySize{1728, 1080}, DisplaySize{960, 600},
+                                           DisplaySize{512, 320}));
+
+// The scale changing under the same picture converts it whole at the new size.
+TEST(PresentedPicture, ANewScaleRepaintsWhole) {
+  const auto picture = Picture();
+  const auto palette = Palette(0);
+  std::vector<uint32_t> display(static_cast<size_t>(1728) * 1080, 0);
+  PresentedPicture presented;
+  PresentedPicture::Target target{display.data(), 1280,
+                                  LayoutPicture(kWidth, kHeight, 1280, 800, Scaling::Fill)};
+  presented.Update(picture.data(), kWidth, kHeight, palette, target);
+  target.pitch = 1728;
+  target.layout = LayoutPicture(kWidth, kHeight, 1728, 1080, Scaling::Fill);
+  const auto& rects = presented.Update(picture.data(), kWidth, kHeight, palette, target);
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_EQ(presented.DisplayRect(rects[0]), (PixelRect{0, 0, 1728, 1080}));
+  EXPECT_EQ(display.back(), palette[picture.back()]);
+}
 
 // A display smaller than the zoomed picture gets only what fits: nothing is written past it.
 TEST(PresentedPicture, ADisplayTooSmallGetsOnlyWhatFits) {
@@ -243,7 +284,8 @@ TEST(PresentedPicture, ADisplayTooSmallGetsOnlyWhatFits) {
   const int columns = 500;
   const int rows = 300;
   std::vector<uint32_t> display(static_cast<size_t>(columns) * rows + 1, 7u);
-  PresentedPicture::Target target{display.data(), columns, 1, columns, rows};
+  const PresentedPicture::Target target{
+      display.data(), columns, LayoutPicture(kWidth, kHeight, columns, rows, Scaling::Whole)};
   PresentedPicture presented;
   const auto& rects = presented.Update(picture.data(), kWidth, kHeight, palette, target);
   ASSERT_EQ(rects.size(), 1u);

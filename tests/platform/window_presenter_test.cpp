@@ -8,32 +8,14 @@
 #include <vector>
 
 #include "platform/palette_conversion.h"
-#include "platform/sdl/picture_layout.h"
+#include "platform/picture_layout.h"
+#include "platform/sharp_scaler.h"
 
 namespace kv {
 namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 400;
-
-TEST(PictureLayout, WholeZoomCentredWithBars) {
-  const struct {
-    int width, height, zoom, left, top, columns, rows;
-  } cases[] = {
-      {640, 400, 1, 0, 0, 640, 400},     {1280, 800, 2, 0, 0, 640, 400},
-      {1920, 1200, 3, 0, 0, 640, 400},   {1920, 1080, 2, 320, 140, 640, 400},
-      {1280, 1024, 2, 0, 112, 640, 400}, {1279, 1024, 1, 319, 312, 640, 400},
-      {500, 300, 1, 0, 0, 500, 300},     {3840, 2160, 5, 320, 80, 640, 400},
-  };
-  for (const auto& c : cases) {
-    const PictureLayout layout = LayoutPicture(kWidth, kHeight, c.width, c.height);
-    EXPECT_EQ(layout.zoom, c.zoom) << c.width << "x" << c.height;
-    EXPECT_EQ(layout.left, c.left) << c.width << "x" << c.height;
-    EXPECT_EQ(layout.top, c.top) << c.width << "x" << c.height;
-    EXPECT_EQ(layout.columns, c.columns) << c.width << "x" << c.height;
-    EXPECT_EQ(layout.rows, c.rows) << c.width << "x" << c.height;
-  }
-}
 
 class WindowPresenterTest : public ::testing::Test {
  protected:
@@ -145,6 +127,50 @@ TEST_F(WindowPresenterTest, ANewWindowSizeLetterboxesAndMapsTheMouse) {
   next[1000] = 1;
   presenter_.Show(next.data(), palette_);
   ExpectShows(next, 1, 0, 0);
+}
+
+// A 1366 x 768 screen filled: the picture 1229 x 768, sharp, between bars 68 pixels wide; the
+// mouse lands on the picture pixel it points at. Whole instead: zoom 1 in the middle, every
+// pixel as the runner draws it.
+TEST_F(WindowPresenterTest, FillScalesSharpAndWholeKeepsTheZoomedPicture) {
+  SDL_SetWindowSize(window_, 1366, 768);
+  presenter_.Show(picture_.data(), palette_);
+  ASSERT_EQ(presenter_.GetScaling(), Scaling::Fill);
+  std::vector<uint32_t> want(static_cast<size_t>(1229) * 768);
+  SharpScaler scaler;
+  scaler.Prepare(kWidth, kHeight, 1229, 768);
+  scaler.Convert(picture_.data(), {0, 0, kWidth, kHeight}, palette_, want.data(), 1229);
+  for (int y = 0; y < 768; ++y) {
+    EXPECT_EQ(At(67, y), 0u);
+    EXPECT_EQ(At(68 + 1229, y), 0u);
+    for (int x = 0; x < 1229; ++x)
+      ASSERT_EQ(At(68 + x, y), want[static_cast<size_t>(y) * 1229 + x] & 0xFFFFFFu)
+          << x << "," << y;
+  }
+  const struct {
+    int x, y, px, py;
+  } points[] = {{68, 0, 0, 0},
+                {1296, 767, 639, 399},
+                {67, 5, -1, 2},
+                {1297, 5, 640, 2},
+                {68 + 1117, 20, 581, 10},
+                {68 + 1118, 20, 582, 10}};  // the minimise button begins
+  for (const auto& p : points) {
+    const SDL_Point at = presenter_.ToPicture(p.x, p.y);
+    EXPECT_EQ(at.x, p.px) << p.x << "," << p.y;
+    EXPECT_EQ(at.y, p.py) << p.x << "," << p.y;
+  }
+  presenter_.SetScaling(Scaling::Whole);
+  ExpectShows(picture_, 1, 363, 184);
+  EXPECT_EQ(At(362, 300), 0u);
+  EXPECT_EQ(At(400, 183), 0u);
+  EXPECT_EQ(presenter_.ToPicture(363, 184).x, 0);
+  EXPECT_EQ(presenter_.ToPicture(1002, 583).y, 399);
+  // A change after the switch is shown at the new scale.
+  auto next = picture_;
+  next[static_cast<size_t>(200) * kWidth + 320] = 7;
+  presenter_.Show(next.data(), palette_);
+  ExpectShows(next, 1, 363, 184);
 }
 
 }  // namespace

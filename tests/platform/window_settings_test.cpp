@@ -28,13 +28,19 @@ TEST(WindowSettings, TheTextGivesTheSettingsOrNothingWhenDamaged) {
       {"zoom=99999999999999999999", std::nullopt},
       {"zoom", std::nullopt},  // a line without '='
       {"fullscreen=1\n\x01\x02garbage", std::nullopt},
+      {"scaling=whole\nfullscreen=1", WindowSettings{true, 0, Scaling::Whole}},
+      {"scaling = fill \r\nzoom=2", WindowSettings{false, 2, Scaling::Fill}},
+      {"scaling=Whole", std::nullopt},
+      {"scaling=2", std::nullopt},
+      {"scaling=", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseWindowSettings(c.text), c.expected) << c.text;
 }
 
 TEST(WindowSettings, WhatIsSavedComesBack) {
   for (const WindowSettings settings :
-       {WindowSettings{}, WindowSettings{true, 0}, WindowSettings{false, 5}})
+       {WindowSettings{}, WindowSettings{true, 0}, WindowSettings{false, 5},
+        WindowSettings{true, 3, Scaling::Whole}})
     EXPECT_EQ(ParseWindowSettings(FormatWindowSettings(settings)), settings);
 }
 

@@ -40,11 +40,22 @@ export async function waitStatus(page, test, timeout = 20000) {
   return handle.jsonValue();
 }
 
-// The canvas as RGB bytes.
-export async function canvasRgb(page) {
-  const base64 = await page.evaluate(() => {
+// A browser context whose page keeps the given scaling ('fill' or 'whole') in its local
+// settings from the start.
+export async function contextWithScaling(browser, scaling, options = {}) {
+  const context = await browser.newContext(options);
+  await context.addInitScript(value => localStorage.setItem('korvane2.scaling', value), scaling);
+  return context;
+}
+
+// The part of the canvas the picture lies in (where the game says it put it), as RGB bytes,
+// with its size: {width, height, rgb, layout}.
+export async function shownRgb(page) {
+  const shown = await page.evaluate(() => {
     const canvas = document.getElementById('screen');
-    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const layout = Module.kvLayout;
+    const rgba = canvas.getContext('2d')
+                     .getImageData(layout.left, layout.top, layout.width, layout.height).data;
     const rgb = new Uint8Array(rgba.length / 4 * 3);
     for (let i = 0, j = 0; i < rgba.length; i += 4) {
       rgb[j++] = rgba[i];
@@ -54,9 +65,35 @@ export async function canvasRgb(page) {
     let text = '';
     for (let i = 0; i < rgb.length; i += 0x8000)
       text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
-    return btoa(text);
+    return {layout, base64: btoa(text)};
   });
-  return Buffer.from(base64, 'base64');
+  return {width: shown.layout.width, height: shown.layout.height, layout: shown.layout,
+          rgb: Buffer.from(shown.base64, 'base64')};
+}
+
+// The picture as the page shows it at a whole zoom, one pixel per game pixel, as RGB bytes.
+export async function canvasRgb(page) {
+  const shown = await shownRgb(page);
+  const zoom = shown.width / 640;
+  if (!Number.isInteger(zoom) || shown.height !== 400 * zoom)
+    throw new Error(`the picture is ${shown.width} x ${shown.height}, no whole zoom`);
+  const rgb = Buffer.alloc(640 * 400 * 3);
+  for (let y = 0; y < 400; ++y)
+    for (let x = 0; x < 640; ++x)
+      shown.rgb.copy(rgb, (y * 640 + x) * 3, ((y * zoom) * shown.width + x * zoom) * 3,
+                     ((y * zoom) * shown.width + x * zoom) * 3 + 3);
+  return rgb;
+}
+
+// The page's point (for the mouse, a tap) over the middle of the game's pixel (x, y).
+export async function pagePoint(page, x, y) {
+  const box = await page.locator('#screen').boundingBox();
+  const {layout, canvasWidth, canvasHeight} = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    return {layout: Module.kvLayout, canvasWidth: canvas.width, canvasHeight: canvas.height};
+  });
+  return {x: box.x + (layout.left + (x + 0.5) * layout.width / 640) * box.width / canvasWidth,
+          y: box.y + (layout.top + (y + 0.5) * layout.height / 400) * box.height / canvasHeight};
 }
 
 // Runs the headless runner on a fresh copy of the native game folder (no best-players file,

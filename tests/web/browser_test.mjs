@@ -3,8 +3,8 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {canvasRgb, differingPixels, holdUntil, launchBrowser, openPage, runnerShots, siteDir,
-        waitStatus} from './browser.mjs';
+import {canvasRgb, contextWithScaling, differingPixels, holdUntil, launchBrowser, openPage,
+        pagePoint, runnerShots, siteDir, waitStatus} from './browser.mjs';
 import {servePage} from './page_server.mjs';
 
 let server;
@@ -30,8 +30,10 @@ after(async () => {
   server?.close();
 });
 
+// Whole zooms: the runner's pictures byte for byte (the fill is tested on its own).
 async function freshPage() {
-  const context = await browser.newContext({viewport: {width: 1400, height: 1000}});
+  const context =
+      await contextWithScaling(browser, 'whole', {viewport: {width: 1400, height: 1000}});
   const page = await openPage(context);
   await page.goto(server.url);
   await waitStatus(page, 's.repaints >= 1');
@@ -150,9 +152,8 @@ describe('the page in Chromium', () => {
   test('the close zone ends the game and a key starts it again', async () => {
     const page = await freshPage();
     await toMenu(page);
-    const box = await page.locator('#screen').boundingBox();
-    const zoom = box.width / 640;
-    await page.mouse.click(box.x + 625 * zoom, box.y + 12 * zoom);
+    const close = await pagePoint(page, 625, 12);
+    await page.mouse.click(close.x, close.y);
     await page.waitForFunction(() => document.body.dataset.phase === 'ended');
     assert.ok(await page.locator('#ended').isVisible(), 'no word that the game has ended');
     await page.keyboard.press('Space');

@@ -2,7 +2,10 @@
 // navigation to the title, and the cost of play frames on level 9 (the game's own work inside
 // RunFrame, waits left out) as a share of the 55 ms tick.
 //   KV_BUILD_DIR=build KV_WEB_SITE=build-web/site node tests/web/measure.mjs [seconds]
-import {holdUntil, launchBrowser, openPage, siteDir, waitStatus} from './browser.mjs';
+// With KV_SCALING=whole (or fill, the default) the page keeps that scaling; Playwright's window
+// is 1280 x 720.
+import {contextWithScaling, holdUntil, launchBrowser, openPage, siteDir, waitStatus} from
+    './browser.mjs';
 import {servePage} from './page_server.mjs';
 
 const seconds = Number(process.argv[2] ?? 20);
@@ -20,9 +23,10 @@ try {
   titles.sort((a, b) => a - b);
   console.log(`navigation to title, ms (5 loads): ${titles.map(t => t.toFixed(0)).join(' ')}`);
 
-  const page = await openPage(await browser.newContext());
+  const page = await openPage(await contextWithScaling(browser, process.env.KV_SCALING ?? 'fill'));
   await page.goto(server.url);
   await waitStatus(page, 's.repaints >= 1');
+  console.log(`picture: ${JSON.stringify(await page.evaluate(() => Module.kvLayout))}`);
   await page.keyboard.press('Space');
   await waitStatus(page, 's.gameState === 6 && s.running');
   await page.keyboard.press('Space');

@@ -38,9 +38,11 @@ test('on a phone: a tap is a click, the pad and buttons are keys held while touc
   await waitStatus(page, 's.repaints >= 1');
   assert.ok(await page.locator('#pad').isVisible(), 'no on-screen pad on a touch screen');
   const picture = await page.locator('#screen').boundingBox();
-  const pad = await page.locator('#controls').boundingBox();
-  assert.ok(picture.x + picture.width <= pad.x, 'the controls are not beside the picture');
-  assert.ok(picture.x + picture.width <= 844 && picture.y + picture.height <= 390,
+  const pad = await page.locator('#pad').boundingBox();
+  const buttons = await page.locator('#buttons').boundingBox();
+  assert.ok(pad.x + pad.width <= picture.x && picture.x + picture.width <= buttons.x,
+            'the controls are not beside the picture');
+  assert.ok(buttons.x + buttons.width <= 844 && picture.y + picture.height <= 390,
             'the picture does not fit the screen');
 
   await page.locator('#screen').tap({position: {x: picture.width / 2, y: picture.height / 2}});

@@ -92,6 +92,7 @@ bool SdlHost::Open(const char* title, const SdlHostOptions& options) {
   }
   zoom_ = scale;
   presenter_.Attach(window_.get(), kWidth, kHeight);
+  presenter_.SetScaling(options.scaling);
   // Without a hit test the window simply cannot be dragged; the game goes on.
   SDL_SetWindowHitTest(window_.get(), &SdlHost::HitTest, this);
   // No audio device: the game runs silent.
@@ -245,6 +246,11 @@ void SdlHost::StepZoom(int step) {
   Present();
 }
 
+void SdlHost::SwitchScaling() {
+  presenter_.SetScaling(presenter_.GetScaling() == Scaling::Fill ? Scaling::Whole : Scaling::Fill);
+  scalingChanged_ = true;
+}
+
 void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
   if (gamepad_.Handle(event, events)) return;
   switch (event.type) {
@@ -267,6 +273,11 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
                                                                                        : 0;
         if (step != 0) {
           StepZoom(step);
+          break;
+        }
+        // Alt+S: the picture fills the screen, sharp, or keeps whole zooms.
+        if (sym == SDLK_s) {
+          if (!event.key.repeat) SwitchScaling();
           break;
         }
       }

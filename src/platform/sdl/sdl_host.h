@@ -24,10 +24,12 @@ struct SdlHostOptions {
   // A gamecontrollerdb.txt of the player's, teaching SDL pads it does not know (SDL itself
   // reads SDL_GAMECONTROLLERCONFIG); a missing or unreadable file teaches nothing.
   std::optional<std::filesystem::path> controllerMappings;
+  Scaling scaling = Scaling::Fill;
 };
 
-// The real window: a borderless 640 x 400 picture zoomed by an integer factor, the keyboard
-// and mouse, the 55 ms frame timer and one SDL_mixer voice.
+// The real window: a borderless 640 x 400 picture zoomed by an integer factor (in fullscreen,
+// filling the screen sharp, or at the largest whole zoom), the keyboard and mouse, the 55 ms
+// frame timer and one SDL_mixer voice.
 class SdlHost : public Host {
  public:
   SdlHost() = default;
@@ -44,6 +46,10 @@ class SdlHost : public Host {
   // The zoom of the windowed picture, and whether the player changed it during the run.
   int Zoom() const { return zoom_; }
   bool ZoomChanged() const { return zoomChanged_; }
+  // How the picture fills a screen larger than a whole zoom of it (Alt+S switches), and whether
+  // the player switched it during the run.
+  Scaling GetScaling() const { return presenter_.GetScaling(); }
+  bool ScalingChanged() const { return scalingChanged_; }
   // What the player should know about how the window was opened (a zoom that did not fit), or
   // empty.
   const std::string& Notice() const { return notice_; }
@@ -77,6 +83,7 @@ class SdlHost : public Host {
   void HandleEvent(const SDL_Event& event, WindowEvents& events);
   void ToggleFullscreen();
   void StepZoom(int step);
+  void SwitchScaling();
   void Present();
   double NowMs() const;
 
@@ -101,6 +108,7 @@ class SdlHost : public Host {
   std::optional<uint32_t> clockSeed_;
   int zoom_ = 1;
   bool zoomChanged_ = false;
+  bool scalingChanged_ = false;
   Gamepad gamepad_;
 };
 

@@ -70,10 +70,11 @@ SDL_Point WindowPresenter::ToPicture(int x, int y) const {
   const int pixelsWide = surface_ ? surfaceWidth_ : windowWidth;
   const int pixelsHigh = surface_ ? surfaceHeight_ : windowHeight;
   const PictureLayout layout =
-      surface_ ? layout_ : LayoutPicture(width_, height_, pixelsWide, pixelsHigh);
+      surface_ ? layout_ : LayoutPicture(width_, height_, pixelsWide, pixelsHigh, scaling_);
   const int px = static_cast<int>(static_cast<int64_t>(x) * pixelsWide / windowWidth);
   const int py = static_cast<int>(static_cast<int64_t>(y) * pixelsHigh / windowHeight);
-  return {FloorDiv(px - layout.left, layout.zoom), FloorDiv(py - layout.top, layout.zoom)};
+  const PicturePoint at = DisplayToPicture(layout, width_, height_, px, py);
+  return {at.x, at.y};
 }
 
 SDL_Surface* WindowPresenter::Surface(bool& fresh) {
@@ -86,10 +87,12 @@ SDL_Surface* WindowPresenter::Surface(bool& fresh) {
   surface_ = surface;
   surfaceWidth_ = surface->w;
   surfaceHeight_ = surface->h;
-  layout_ = LayoutPicture(width_, height_, surface->w, surface->h);
+  layout_ = LayoutPicture(width_, height_, surface->w, surface->h, scaling_);
   if (staging_) SDL_FreeSurface(staging_);
   staging_ = nullptr;
-  if (surface->format->BytesPerPixel != 4)
+  // The sharp scaling mixes 8-bit channels: any other 32-bit layout goes through the copy too.
+  if (surface->format->BytesPerPixel != 4 ||
+      SDL_PIXELLAYOUT(surface->format->format) != SDL_PACKEDLAYOUT_8888)
     staging_ =
         SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888);
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
@@ -110,9 +113,7 @@ PresentedPicture::Target WindowPresenter::Into(SDL_Surface* target) const {
   PresentedPicture::Target into;
   into.pitch = target->pitch / 4;
   into.pixels = static_cast<uint32_t*>(target->pixels) + layout_.top * into.pitch + layout_.left;
-  into.zoom = layout_.zoom;
-  into.columns = layout_.columns;
-  into.rows = layout_.rows;
+  into.layout = layout_;
   return into;
 }
 
@@ -127,9 +128,10 @@ void WindowPresenter::Present(const uint8_t* pixels, const uint32_t* palette, bo
       presented_.Update(pixels, width_, height_, display_, Into(target));
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   rects_.clear();
-  for (const PixelRect& rect : changed)
-    rects_.push_back({layout_.left + rect.x * layout_.zoom, layout_.top + rect.y * layout_.zoom,
-                      rect.width * layout_.zoom, rect.height * layout_.zoom});
+  for (const PixelRect& rect : changed) {
+    const PixelRect shown = presented_.DisplayRect(rect);
+    rects_.push_back({layout_.left + shown.x, layout_.top + shown.y, shown.width, shown.height});
+  }
   if (staging_)
     for (SDL_Rect& rect : rects_) {
       SDL_Rect to = rect;
@@ -152,6 +154,13 @@ void WindowPresenter::Show(const uint8_t* pixels, const uint32_t* palette) {
   }
   pending_ = false;
   Present(pixels, palette, false);
+}
+
+void WindowPresenter::SetScaling(Scaling scaling) {
+  if (scaling == scaling_) return;
+  scaling_ = scaling;
+  surface_ = nullptr;  // the next surface fetched gets the new layout and its bars
+  Refresh();
 }
 
 void WindowPresenter::Refresh() {

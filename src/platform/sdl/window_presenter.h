@@ -5,15 +5,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/picture_layout.h"
 #include "platform/presented_picture.h"
-#include "platform/sdl/picture_layout.h"
 
 namespace kv {
 
-// Shows the game's picture in the window's own surface, zoomed by a whole number and centred.
-// Each repaint converts and hands to the display only the rectangles that changed since the
-// last one; an unchanged picture presents nothing, and while the window is minimised nothing
-// is converted or presented. Mouse events reach the game in picture pixels.
+// Shows the game's picture in the window's own surface, centred, filling it (sharp) or zoomed
+// by a whole number as the scaling says. Each repaint converts and hands to the display only the
+// rectangles that changed since the last one; an unchanged picture presents nothing, and while the
+// window is minimised nothing is converted or presented. Mouse events reach the game in picture
+// pixels.
 class WindowPresenter {
  public:
   WindowPresenter() = default;
@@ -29,6 +30,9 @@ class WindowPresenter {
   void Show(const uint8_t* pixels, const uint32_t* palette);
   // The window needs its whole picture again: exposed, resized, restored, fullscreen toggled.
   void Refresh();
+  // How the picture meets a window larger than it from now on (the window shows it at once).
+  void SetScaling(Scaling scaling);
+  Scaling GetScaling() const { return scaling_; }
   // A point of the window, in window coordinates, as a picture pixel (outside the picture on
   // the bars of fullscreen).
   SDL_Point ToPicture(int x, int y) const;
@@ -51,9 +55,10 @@ class WindowPresenter {
   SDL_Surface* surface_ = nullptr;
   int surfaceWidth_ = 0;
   int surfaceHeight_ = 0;
-  // Where the conversion writes: the window surface itself when it has 32-bit pixels, else a
-  // 32-bit copy blitted into it rectangle by rectangle.
+  // Where the conversion writes: the window surface itself when it has 32-bit pixels of 8-bit
+  // channels, else a 32-bit copy blitted into it rectangle by rectangle.
   SDL_Surface* staging_ = nullptr;
+  Scaling scaling_ = Scaling::Fill;
   PictureLayout layout_;
   std::array<uint32_t, 256> palette_{};  // the picture's palette, and in the surface's format
   PresentedPicture::DisplayPalette display_{};

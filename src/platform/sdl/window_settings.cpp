@@ -41,23 +41,28 @@ std::optional<WindowSettings> ParseWindowSettings(std::string_view text) {
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
     const std::string_view key = Trim(line.substr(0, equals));
-    const std::optional<int> value = WholeNumber(Trim(line.substr(equals + 1)));
+    const std::string_view word = Trim(line.substr(equals + 1));
+    const std::optional<int> value = WholeNumber(word);
     if (key == "fullscreen") {
       if (!value || (*value != 0 && *value != 1)) return std::nullopt;
       settings.fullscreen = *value == 1;
     } else if (key == "zoom") {
       if (!value || *value < 0 || *value > kMaxZoom) return std::nullopt;
       settings.zoom = *value;
+    } else if (key == "scaling") {
+      if (word != "fill" && word != "whole") return std::nullopt;
+      settings.scaling = word == "fill" ? Scaling::Fill : Scaling::Whole;
     }
   }
   return settings;
 }
 
 std::string FormatWindowSettings(const WindowSettings& settings) {
-  return "# Korvane2's window as the player left it (zoom 0: the largest that fits)\n"
+  return "# Korvane2's window as the player left it (zoom 0: the largest that fits; scaling\n"
+         "# fill: the picture fills the screen, sharp; whole: whole zooms only, wider bars)\n"
          "fullscreen=" +
          std::to_string(settings.fullscreen ? 1 : 0) + "\nzoom=" + std::to_string(settings.zoom) +
-         "\n";
+         "\nscaling=" + (settings.scaling == Scaling::Fill ? "fill" : "whole") + "\n";
 }
 
 WindowSettings LoadWindowSettings(const std::filesystem::path& file) {

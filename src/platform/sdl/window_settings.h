@@ -4,13 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/picture_layout.h"
+
 namespace kv {
 
-// How the player left the window: fullscreen or not, and the zoom of the 640 x 400 picture
-// (0: the largest that fits comfortably). Kept in the player's settings.ini as key=value lines.
+// How the player left the window: fullscreen or not, the zoom of the 640 x 400 picture (0: the
+// largest that fits comfortably), and how the picture fills a screen larger than a whole zoom of
+// it (fullscreen): scaling=fill or scaling=whole. Kept in the player's settings.ini as key=value
+// lines.
 struct WindowSettings {
   bool fullscreen = false;
   int zoom = 0;
+  Scaling scaling = Scaling::Fill;
 
   bool operator==(const WindowSettings&) const = default;
 };

@@ -10,7 +10,6 @@
 
 #include "base/replace_file.h"
 #include "platform/frame_period.h"
-#include "platform/palette_conversion.h"
 #include "platform/screen_size.h"
 #include "platform/wave_info.h"
 #include "platform/web/dom_key_mapping.h"
@@ -19,7 +18,12 @@
 // The page's side of the host: our JavaScript library (web_library.js).
 extern "C" {
 void kv_web_init();
-void kv_web_present(const uint8_t* rgba, int width, int height);
+void kv_web_display_size(int* size);
+void kv_web_present(const uint32_t* rgba, int width, int height, int x, int y, int w, int h);
+int kv_web_scaling();
+void kv_web_publish_layout(int left, int top, int width, int height, int whole);
+int kv_web_take_relayout();
+void kv_web_keep_scaling(int whole);
 void kv_web_wait(int milliseconds);
 void kv_web_wake();
 void kv_web_wait_refresh();
@@ -61,6 +65,12 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
     if (!e->repeat) kv_web_toggle_fullscreen();
     return EM_TRUE;
   }
+  // Alt+S: the picture fills the page, sharp, or keeps whole zooms; like Alt+Enter, the game
+  // never sees it.
+  if (e->altKey && std::string_view(e->code) == "KeyS") {
+    if (type == EMSCRIPTEN_EVENT_KEYDOWN && !e->repeat) host->SwitchScaling();
+    return EM_TRUE;
+  }
   const int key = VirtualKeyForDomKey(e->code, e->key);
   if (key == 0) return EM_FALSE;
   host->Queue(
@@ -74,12 +84,12 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
   auto* host = static_cast<WebHost*>(data);
-  int point[2] = {0, 0};
-  kv_web_game_point(static_cast<int>(e->clientX), static_cast<int>(e->clientY), point);
+  const PicturePoint at =
+      host->PictureAt(static_cast<int>(e->clientX), static_cast<int>(e->clientY));
   InputEvent::Kind kind = InputEvent::Kind::kPointerMove;
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) kind = InputEvent::Kind::kButtonDown;
   if (type == EMSCRIPTEN_EVENT_MOUSEUP) kind = InputEvent::Kind::kButtonUp;
-  host->Queue({kind, 0, point[0], point[1]});
+  host->Queue({kind, 0, at.x, at.y});
   return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
 }
 
@@ -152,7 +162,7 @@ void Listen(WebHost* host) {
 WebHost::WebHost(std::filesystem::path gameFile, std::filesystem::path savedFile)
     : gameFile_(std::move(gameFile)), savedFile_(std::move(savedFile)) {
   kv_web_init();
-  converted_.assign(static_cast<size_t>(kWidth) * kHeight, 0);
+  scaling_ = kv_web_scaling() != 0 ? Scaling::Whole : Scaling::Fill;
   Listen(this);
 }
 
@@ -203,6 +213,17 @@ void WebHost::Handle(const InputEvent& event, WindowEvents& events) {
   if (event.kind == InputEvent::Kind::kFocusLost) ForgetHeldKeys(events);
 }
 
+// The canvas has a new size or the scaling changed: the picture is laid out again and shown whole.
+void WebHost::Relayout() {
+  if (Fit() && presented_.HasPicture()) {
+    presented_.Redraw(
+        palette_,
+        {display_.data() + static_cast<ptrdiff_t>(layout_.top) * displayWidth_ + layout_.left,
+         displayWidth_, layout_});
+    PresentWhole();
+  }
+}
+
 void WebHost::Run(WindowEvents& events) {
   terminated_ = false;
   kv_web_set_phase("running");
@@ -212,6 +233,9 @@ void WebHost::Run(WindowEvents& events) {
     const bool timerEnabled = events.TimerEnabled();
     if (timerEnabled && !timerWasEnabled) nextFrame = emscripten_get_now() + kFramePeriodMs;
     timerWasEnabled = timerEnabled;
+    // The canvas has a new size (the window, fullscreen, a phone turned): after the page's own
+    // handlers have sized it.
+    if (kv_web_take_relayout() != 0) relayout_ = true;
     handling_.clear();
     handling_.swap(queue_);
     for (const InputEvent& event : handling_) {
@@ -222,6 +246,10 @@ void WebHost::Run(WindowEvents& events) {
     if (levelsChosen_) {
       levelsChosen_ = false;
       events.FileDropped(kChosenLevelsFile);
+    }
+    if (relayout_) {
+      relayout_ = false;
+      Relayout();
     }
     if (events.TimerEnabled() && timerWasEnabled && emscripten_get_now() >= nextFrame) {
       // The next period starts when the frame has returned, as with the desktop's timer.
@@ -249,9 +277,9 @@ void WebHost::Run(WindowEvents& events) {
 
 void WebHost::WaitForRestart() {
   kv_web_set_phase("ended");
-  const std::vector<uint32_t> dark(converted_.size(), 0xFF000000u);
-  kv_web_present(reinterpret_cast<const uint8_t*>(dark.data()), kWidth, kHeight);
-  lastPixels_.clear();
+  const std::vector<uint8_t> dark(static_cast<size_t>(kWidth) * kHeight, 0);
+  const std::vector<uint32_t> black(256, 0);
+  Show(dark.data(), black.data());
   for (;;) {
     for (const InputEvent& event : queue_)
       if (event.kind == InputEvent::Kind::kKeyDown || event.kind == InputEvent::Kind::kButtonDown) {
@@ -263,27 +291,72 @@ void WebHost::WaitForRestart() {
   }
 }
 
+PicturePoint WebHost::PictureAt(int clientX, int clientY) const {
+  int point[2] = {0, 0};
+  kv_web_game_point(clientX, clientY, point);
+  return DisplayToPicture(layout_, kWidth, kHeight, point[0], point[1]);
+}
+
+void WebHost::SwitchScaling() {
+  scaling_ = scaling_ == Scaling::Fill ? Scaling::Whole : Scaling::Fill;
+  kv_web_keep_scaling(scaling_ == Scaling::Whole ? 1 : 0);
+  relayout_ = true;
+}
+
+bool WebHost::Fit() {
+  int size[2] = {0, 0};
+  kv_web_display_size(size);
+  const int width = std::max(size[0], 1);
+  const int height = std::max(size[1], 1);
+  const PictureLayout layout = LayoutPicture(kWidth, kHeight, width, height, scaling_);
+  if (width == displayWidth_ && height == displayHeight_ && layout.left == layout_.left &&
+      layout.top == layout_.top && layout.width == layout_.width && layout.height == layout_.height)
+    return false;
+  displayWidth_ = width;
+  displayHeight_ = height;
+  layout_ = layout;
+  // Black, opaque bars; the picture is converted into the middle.
+  display_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
+  presented_.Invalidate();
+  kv_web_publish_layout(layout_.left, layout_.top, layout_.width, layout_.height,
+                        scaling_ == Scaling::Whole ? 1 : 0);
+  return true;
+}
+
+void WebHost::PresentWhole() {
+  kv_web_present(display_.data(), displayWidth_, displayHeight_, 0, 0, displayWidth_,
+                 displayHeight_);
+}
+
+void WebHost::Show(const uint8_t* pixels, const uint32_t* palette) {
+  const bool fresh = Fit();
+  // The canvas takes bytes R, G, B, A: on this little-endian machine, 0xAABBGGRR.
+  for (size_t i = 0; i < palette_.size(); ++i) {
+    const uint32_t c = palette[i];
+    palette_[i] = 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+  }
+  const PresentedPicture::Target target{
+      display_.data() + static_cast<ptrdiff_t>(layout_.top) * displayWidth_ + layout_.left,
+      displayWidth_, layout_};
+  // An unchanged picture costs nothing to show again; a changed one, only where it changed.
+  const std::vector<PixelRect>& changed =
+      presented_.Update(pixels, kWidth, kHeight, palette_, target);
+  if (fresh) {
+    PresentWhole();
+    return;
+  }
+  for (const PixelRect& rect : changed) {
+    const PixelRect shown = presented_.DisplayRect(rect);
+    kv_web_present(display_.data(), displayWidth_, displayHeight_, layout_.left + shown.x,
+                   layout_.top + shown.y, shown.width, shown.height);
+  }
+}
+
 void WebHost::Repaint(const uint8_t* pixels, int width, int height, const uint32_t* palette,
                       bool paced) {
   if (width != kWidth || height != kHeight) return;
   ++repaints_;
-  const size_t count = converted_.size();
-  // An unchanged picture costs nothing to show again.
-  const bool same = lastPixels_.size() == count && lastPalette_.size() == 256 &&
-                    std::equal(pixels, pixels + count, lastPixels_.begin()) &&
-                    std::equal(palette, palette + 256, lastPalette_.begin());
-  if (!same) {
-    lastPixels_.assign(pixels, pixels + count);
-    lastPalette_.assign(palette, palette + 256);
-    // The canvas takes bytes R, G, B, A: on this little-endian machine, 0xAABBGGRR.
-    uint32_t swapped[256];
-    for (int i = 0; i < 256; ++i) {
-      const uint32_t c = palette[i];
-      swapped[i] = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-    }
-    ConvertThroughPalette(pixels, count, swapped, 0xFF000000u, converted_.data());
-    kv_web_present(reinterpret_cast<const uint8_t*>(converted_.data()), kWidth, kHeight);
-  }
+  Show(pixels, palette);
   if (paced) {
     // A picture of a series stays up until the browser has shown it.
     const double start = emscripten_get_now();

@@ -6,15 +6,18 @@
 
 #include "platform/host.h"
 #include "platform/input_event.h"
+#include "platform/picture_layout.h"
+#include "platform/presented_picture.h"
 
 namespace kv {
 
 class WindowEvents;
 
-// The game in a web page: the 640 x 400 picture in a canvas, the page's keyboard, mouse, focus
-// and visibility as the window's events, the 55 ms frame timer, one Web Audio voice, and the
-// best-players file kept in the browser's IndexedDB. The game's loop blocks as on the desktop;
-// it yields to the browser whenever it waits (the program is built with Asyncify).
+// The game in a web page: the 640 x 400 picture in a canvas as large as the page allows, filling
+// it sharp or at whole zooms (the same layout and conversion as the desktop's), the keyboard,
+// mouse, focus and visibility as the window's events, the 55 ms frame timer, one Web Audio voice,
+// and the best-players file kept in the browser's IndexedDB. The game's loop blocks as on the
+// desktop; it yields to the browser whenever it waits (the program is built with Asyncify).
 class WebHost : public Host {
  public:
   // gameFile is the best-players file where the game reads and writes it (the page's memory);
@@ -55,23 +58,40 @@ class WebHost : public Host {
   // The page wrote a level pack the player chose or dropped to kChosenLevelsFile.
   void ChooseLevels() { levelsChosen_ = true; }
   static constexpr const char* kChosenLevelsFile = "/levels/chosen.kvl";
+  // The picture pixel under a point of the page (a mouse event's, a touch's).
+  PicturePoint PictureAt(int clientX, int clientY) const;
+  // Alt+S: fill or whole zooms, kept in the page's local settings.
+  void SwitchScaling();
 
  private:
   void Handle(const InputEvent& event, WindowEvents& events);
+  void Relayout();
   void MirrorSavedFile();
   void ForgetHeldKeys(WindowEvents& events);
+  // Takes the canvas's size on the page and the scaling; true when the layout changed, which
+  // leaves a black canvas of the new size.
+  bool Fit();
+  // The picture into the canvas: what changed since the last, or all of it after a new layout.
+  void Show(const uint8_t* pixels, const uint32_t* palette);
+  void PresentWhole();
 
   std::filesystem::path gameFile_;
   std::filesystem::path savedFile_;
   std::vector<InputEvent> queue_;
   std::vector<InputEvent> handling_;
   std::vector<int> heldKeys_;
-  std::vector<uint32_t> converted_;
-  std::vector<uint8_t> lastPixels_;
-  std::vector<uint32_t> lastPalette_;
+  // The canvas's pixels, bytes R, G, B, A, and the picture in them.
+  std::vector<uint32_t> display_;
+  int displayWidth_ = 0;
+  int displayHeight_ = 0;
+  Scaling scaling_ = Scaling::Fill;
+  PictureLayout layout_;
+  PresentedPicture presented_;
+  PresentedPicture::DisplayPalette palette_{};
   std::function<void()> reporter_;
   bool terminated_ = false;
   bool levelsChosen_ = false;
+  bool relayout_ = false;
   int repaints_ = 0;
   double sleptMs_ = 0;  // time spent waiting, so that a frame's own cost can be told
   // The game's copy of the file as last mirrored: its inode and modification time.

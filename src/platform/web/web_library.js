@@ -4,8 +4,9 @@ mergeInto(LibraryManager.library, {
   $KvWeb: {
     canvas: null,
     context: null,
-    image: null,
+    image: null,  // the host's pixels in the program's memory, as the canvas takes them
     waker: null,
+    relayout: false,
     audio: null,  // made by the first key or click: browsers allow sound only after a gesture
     sounds: [],
     voice: null,
@@ -51,14 +52,25 @@ mergeInto(LibraryManager.library, {
       voice.source.stop(now + KvWeb.fadeSeconds);
     },
 
+    // Fullscreen takes the picture with the touch controls around it.
     gameElement: function() {
-      return document.getElementById('stage') || KvWeb.canvas;
+      return document.getElementById('play') || document.getElementById('stage') || KvWeb.canvas;
     },
+
+    scalingKey: 'korvane2.scaling',
   },
 
-  kv_web_init__deps: ['$KvWeb'],
+  kv_web_init__deps: ['$KvWeb', 'kv_web_wake'],
   kv_web_init: function() {
     if (KvWeb.canvas) return;
+    // A new size of the window or fullscreen: the loop lays the picture out again once it runs,
+    // after every handler of the event (the page's sizes the canvas) has run.
+    var relayout = function() {
+      KvWeb.relayout = true;
+      _kv_web_wake();
+    };
+    window.addEventListener('resize', relayout);
+    document.addEventListener('fullscreenchange', relayout);
     KvWeb.canvas = document.getElementById('screen');
     KvWeb.context = KvWeb.canvas.getContext('2d', {alpha: false});
     var unlock = function() { KvWeb.unlockAudio(); };
@@ -106,12 +118,63 @@ mergeInto(LibraryManager.library, {
     Module.kvFlushes = 0;
   },
 
+  // The canvas's size on the page in the screen's own pixels: the picture is drawn for them, so
+  // that the browser has nothing left to scale.
+  kv_web_display_size__deps: ['$KvWeb'],
+  kv_web_display_size: function(size) {
+    var rect = KvWeb.canvas.getBoundingClientRect();
+    var ratio = window.devicePixelRatio || 1;
+    HEAP32[size >> 2] = Math.max(1, Math.round(rect.width * ratio));
+    HEAP32[(size >> 2) + 1] = Math.max(1, Math.round(rect.height * ratio));
+  },
+
+  // The rectangle (x, y, w, h) of the host's width x height pixels into the canvas, which takes
+  // that size first if it had another.
   kv_web_present__deps: ['$KvWeb'],
-  kv_web_present: function(rgba, width, height) {
-    if (!KvWeb.image || KvWeb.image.width !== width || KvWeb.image.height !== height)
-      KvWeb.image = KvWeb.context.createImageData(width, height);
-    KvWeb.image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
-    KvWeb.context.putImageData(KvWeb.image, 0, 0);
+  kv_web_present: function(rgba, width, height, x, y, w, h) {
+    var canvas = KvWeb.canvas;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    var image = KvWeb.image;
+    // A view of the memory itself, made again when the memory has grown or the pixels moved.
+    if (!image || image.width !== width || image.height !== height ||
+        image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== rgba) {
+      image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4),
+                            width, height);
+      KvWeb.image = image;
+    }
+    KvWeb.context.putImageData(image, 0, 0, x, y, w, h);
+  },
+
+  // Where the picture lies in the canvas, for the page's tests and measures.
+  kv_web_publish_layout: function(left, top, width, height, whole) {
+    Module.kvLayout = {left: left, top: top, width: width, height: height,
+                       scaling: whole ? 'whole' : 'fill'};
+  },
+
+  kv_web_take_relayout__deps: ['$KvWeb'],
+  kv_web_take_relayout: function() {
+    var asked = KvWeb.relayout;
+    KvWeb.relayout = false;
+    return asked ? 1 : 0;
+  },
+
+  kv_web_scaling__deps: ['$KvWeb'],
+  kv_web_scaling: function() {
+    try {
+      return localStorage.getItem(KvWeb.scalingKey) === 'whole' ? 1 : 0;
+    } catch (e) {
+      return 0;  // no local settings (a private window): the default
+    }
+  },
+
+  kv_web_keep_scaling__deps: ['$KvWeb'],
+  kv_web_keep_scaling: function(whole) {
+    try {
+      localStorage.setItem(KvWeb.scalingKey, whole ? 'whole' : 'fill');
+    } catch (e) {}
   },
 
   // Sleeps up to the given time; an event of the page (kv_web_wake) ends the sleep early.
@@ -156,6 +219,7 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // The canvas pixel under a point of the page; the host maps it into the picture.
   kv_web_game_point__deps: ['$KvWeb'],
   kv_web_game_point: function(clientX, clientY, point) {
     var rect = KvWeb.canvas.getBoundingClientRect();
