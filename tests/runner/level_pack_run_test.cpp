@@ -82,10 +82,9 @@ TEST(LevelPackRun, TheBuiltInGameIsTheSameWithoutAPack) {
   const nlohmann::json state = testing::ReadState(*options.finalState);
   EXPECT_EQ(state.at("LevelGrid").at("LevelCount"), 11);
   EXPECT_EQ(state.at("LevelGrid").at("LevelName"), "Wheaty");
-  // one.cfg is made when the built folder had none; nothing else is.
+  // one.cfg (and the lock its saves take) is made, as the copy had none; nothing else is.
   std::set<std::string> after = FilesOf(game / "DATA");
-  after.insert("one.cfg");
-  before.insert("one.cfg");
+  before.insert({"one.cfg", "one.cfg.lock"});
   EXPECT_EQ(after, before);
 }
 
