@@ -49,10 +49,17 @@
   var notice = document.getElementById('touch-notice');
   var zones = {minimise: {x: 582, y: 0, w: 29, h: 28}, close: {x: 611, y: 0, w: 29, h: 28}};
   var closeAskedUntil = 0;
+  // The picture lies in the canvas where the game laid it out (Module.kvLayout, in the canvas's
+  // own pixels), at whatever scale fills the screen; the zones are found through that layout.
   function zoneCentre(zone, rect) {
-    var scale = rect.width / canvas.width;
-    return {x: rect.left + (zone.x + zone.w / 2) * scale, y: rect.top + (zone.y + zone.h / 2) * scale,
-            halfW: Math.max(zone.w * scale / 2, 22), halfH: Math.max(zone.h * scale / 2, 22)};
+    var layout = (window.Module && Module.kvLayout) ||
+        {left: 0, top: 0, width: canvas.width, height: canvas.height};
+    var toCss = rect.width / canvas.width;
+    var scaleX = layout.width / 640 * toCss;
+    var scaleY = layout.height / 400 * toCss;
+    return {x: rect.left + layout.left * toCss + (zone.x + zone.w / 2) * scaleX,
+            y: rect.top + layout.top * toCss + (zone.y + zone.h / 2) * scaleY,
+            halfW: Math.max(zone.w * scaleX / 2, 22), halfH: Math.max(zone.h * scaleY / 2, 22)};
   }
   function zoneAt(x, y) {
     var rect = canvas.getBoundingClientRect();

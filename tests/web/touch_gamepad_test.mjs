@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {launchBrowser, openPage, siteDir, waitStatus} from './browser.mjs';
+import {launchBrowser, openPage, pagePoint, siteDir, waitStatus} from './browser.mjs';
 import {servePage} from './page_server.mjs';
 
 let server;
@@ -180,9 +180,10 @@ test('on a phone the close button asks once before it ends a game in play', asyn
   await waitStatus(page, 's.gameState === 6 && s.running');
   await holdButton(page, 'Space', 's.gameState === 2');
   await holdButton(page, 'Space', 's.gameState === 0');
-  // A finger a little below and right of the close button's centre, below its 28 game pixels.
-  const scale = box.width / 640;
-  const finger = {x: (611 + 14) * scale + 8, y: 28 * scale + 5};
+  // A finger a little below and right of the close button's centre, below its 28 game pixels,
+  // wherever the layout put the picture in the canvas.
+  const below = await pagePoint(page, 611 + 14, 28);
+  const finger = {x: below.x - box.x + 8, y: below.y - box.y + 5};
   await page.locator('#screen').tap({position: finger});
   assert.ok(await page.locator('#touch-notice').isVisible(), 'no question asked');
   await page.locator('#screen').tap({position: finger});
@@ -202,8 +203,9 @@ test('on a phone the close button\'s question goes unanswered: the game plays on
   await waitStatus(page, 's.gameState === 6 && s.running');
   await holdButton(page, 'Space', 's.gameState === 2');
   await holdButton(page, 'Space', 's.gameState === 0');
-  const scale = box.width / 640;
-  await page.locator('#screen').tap({position: {x: (611 + 14) * scale, y: 14 * scale}});
+  const centre = await pagePoint(page, 611 + 14, 14);
+  await page.locator('#screen').tap({position: {x: centre.x - box.x, y: centre.y - box.y}});
+  assert.ok(await page.locator('#touch-notice').isVisible(), 'no question asked');
   await page.locator('#touch-notice').waitFor({state: 'hidden', timeout: 10000});
   const status = await page.evaluate(() => Module.kvStatus);
   assert.equal(status.gameState, 0);
