@@ -43,8 +43,7 @@ BestPlayersSave SortBestPlayers(BestPlayers& table, uint8_t soundEnabled, int32_
     std::optional<std::vector<uint8_t>> bytes;
     struct stat status {};
     if (lstat(save.file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
-      std::string why;
-      const auto found = ReadFileBytes(save.file, kMaxBestPlayersFileBytes, &why);
+      const auto found = ReadFileBytes(save.file, kMaxBestPlayersFileBytes);
       const auto content =
           found ? ParseBestPlayersFile(*found, AcceptedFingerprints(facts)) : std::nullopt;
       if (content) {
