@@ -133,10 +133,11 @@ TEST(LevelSearchTest, ReportsNoWalkthroughWithinItsBound) {
 // a pull toward the exit) are solved with none, within the stated budget, by ways the runner
 // plays to the end.
 TEST(SolvePlan, SolvesTheLevelsThatNeededHintsWithoutThem) {
+  const double budget = kLevelCpuBudgetSeconds * KV_BUILD_SLOWDOWN;
   for (const int level : {9, 11}) {
-    const SolvedLevel solved = SolveLevel(OptionsFor(level));
+    const SolvedLevel solved = SolveLevel(OptionsFor(level), budget);
     ASSERT_TRUE(solved.walkthrough.found) << level;
-    EXPECT_LE(solved.cpuSeconds, kLevelCpuBudgetSeconds) << level;
+    EXPECT_LE(solved.cpuSeconds, budget) << level;
     std::ostringstream script;
     WriteWalkthroughScript(script, solved.used, solved.walkthrough);
     const nlohmann::json state = Replay(solved.used, script.str());
