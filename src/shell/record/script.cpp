@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/key_table.h"
+#include "persist/best_players_file.h"
 
 namespace kv {
 
@@ -139,9 +140,8 @@ ParsedScript ParseScript(std::istream& in) {
       if (script.table || !script.events.empty()) return fail("one table, before the first event");
       std::vector<uint8_t> bytes;
       const std::string hex = parts.size() == 2 ? parts[1] : std::string();
-      constexpr size_t kMaxTableBytes = 4096;
       if (hex != kDefaultTable &&
-          (hex.empty() || hex.size() % 2 != 0 || hex.size() > 2 * kMaxTableBytes ||
+          (hex.empty() || hex.size() % 2 != 0 || hex.size() > 2 * kMaxBestPlayersFileBytes ||
            hex.find_first_not_of("0123456789abcdef") != std::string::npos))
         return fail("table takes \"defaults\" or the file's bytes in lower-case hexadecimal");
       if (hex == kDefaultTable) {

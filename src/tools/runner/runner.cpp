@@ -187,7 +187,6 @@ RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
                           std::to_string(script.checks[check].line) + ")",
                       true);
   }
-  result.told = host.Told();
   if (!shots.Error().empty()) return Failed(result, shots.Error());
   if (const std::string unreached = shots.Unreached(); !unreached.empty())
     return Failed(result, unreached);

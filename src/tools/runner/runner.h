@@ -6,7 +6,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "shell/record/script.h"
 
@@ -33,8 +32,7 @@ struct RunResult {
   // The replay strayed from a state the recording holds (`error` names the frame and field).
   bool diverged = false;
   std::string error;
-  int64_t framesRun = 0;          // timer periods that passed
-  std::vector<std::string> told;  // the lines the game had for the player outside the picture
+  int64_t framesRun = 0;  // timer periods that passed
 };
 
 // Plays a script against the game with a headless host: the same shell and frames as the
