@@ -46,6 +46,10 @@ class PresentedPicture {
   PixelRect DisplayRect(const PixelRect& rect) const { return scaler_.DisplayRect(rect); }
 
  private:
+  // Converts, of the rectangle rect where pixels differ from pixels_, only the rows that differ.
+  void ConvertChanged(const uint8_t* pixels, int width, const PixelRect& rect,
+                      const DisplayPalette& palette, const Target& target);
+
   bool valid_ = false;
   int width_ = 0;
   int height_ = 0;

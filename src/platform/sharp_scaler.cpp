@@ -21,6 +21,21 @@ inline uint32_t Mix(uint32_t c, uint32_t d, int weight) {
   return (evens & 0xFF00FFu) | (odds & 0xFF00FF00u);
 }
 
+// The rows a and b mixed into out, b weighing weight out of 256: the same sums as Mix, byte by
+// byte in 16 bits (each fits: 255 x 256 + 128 < 65536), which the compiler turns into vector
+// code.
+void MixRows(const uint32_t* a, const uint32_t* b, int weight, uint32_t* out, int count) {
+  const auto* upper = reinterpret_cast<const uint8_t*>(a);
+  const auto* lower = reinterpret_cast<const uint8_t*>(b);
+  auto* mixed = reinterpret_cast<uint8_t*>(out);
+  const auto w = static_cast<uint16_t>(weight);
+  const auto keep = static_cast<uint16_t>(256 - weight);
+  const size_t bytes = static_cast<size_t>(count) * sizeof(uint32_t);
+  for (size_t i = 0; i < bytes; ++i)
+    mixed[i] =
+        static_cast<uint8_t>(static_cast<uint16_t>(upper[i] * keep + lower[i] * w + 128) >> 8);
+}
+
 }  // namespace
 
 // Seen from the picture enlarged by k, the middle of display pixel x lies at
@@ -132,8 +147,7 @@ void SharpScaler::Convert(const uint8_t* pixels, const PixelRect& rect, const ui
       continue;
     }
     scaled(tap.from + 1, lower_, lowerRow);
-    for (int x = x0; x < x1; ++x)
-      out[x] = Mix(upper_[static_cast<size_t>(x)], lower_[static_cast<size_t>(x)], tap.weight);
+    MixRows(upper_.data() + x0, lower_.data() + x0, tap.weight, out + x0, x1 - x0);
   }
 }
 

@@ -231,6 +231,44 @@ TEST_P(PresentedPictureTest, OnlyChangesAreConvertedAndTheDisplayEndsRight) {
   EXPECT_TRUE(presented.Update(picture.data(), kWidth, kHeight, palette, target).empty());
 }
 
+// Stars twinkle one pixel at a time all over a picture, so a changed rectangle is mostly
+// unchanged: only the changed rows are converted, and after frames of scattered changes (lone
+// pixels, two rows of one tile, a block moving down) the display is still the picture's.
+TEST_P(PresentedPictureTest, InsideARectangleOnlyTheChangedRowsAreConverted) {
+  PresentedPicture presented;
+  const auto target = Into();
+  const auto palette = Palette(0);
+  auto picture = Picture();
+  presented.Update(picture.data(), kWidth, kHeight, palette, target);
+  // Two changes in one tile's band, five rows apart: one rectangle over rows 48 to 55. The rows
+  // between them are presented but keep what the display held.
+  Set(picture, 100, 48, 9);
+  Set(picture, 120, 55, 9);
+  const PixelRect between{110, 51, 1, 1};
+  const PixelRect hidden = presented.DisplayRect(between);
+  const size_t scribbled = At(hidden.x, hidden.y);
+  const uint32_t held = display_[scribbled];
+  display_[scribbled] = 0xABCDEFu;
+  const auto rects = presented.Update(picture.data(), kWidth, kHeight, palette, target);
+  ASSERT_TRUE(Covers(rects, between.x, between.y));
+  EXPECT_EQ(display_[scribbled], 0xABCDEFu);
+  display_[scribbled] = held;
+  ExpectShows(picture, palette);
+  uint32_t seed = 12345;
+  const auto next = [&seed](int below) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(below));
+  };
+  for (int frame = 0; frame < 6; ++frame) {
+    for (int star = 0; star < 200; ++star)
+      Set(picture, next(kWidth), next(kHeight), static_cast<uint8_t>(next(256)));
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 20; ++x) Set(picture, 300 + x, 100 + frame * 3 + y, 200);
+    presented.Update(picture.data(), kWidth, kHeight, palette, target);
+    ExpectShows(picture, palette);
+  }
+}
+
 TEST_P(PresentedPictureTest, ANewPaletteOrInvalidationRepaintsWhole) {
   PresentedPicture presented;
   const auto target = Into();
