@@ -6,7 +6,8 @@
 namespace kv {
 
 namespace {
-// Picture columns between two rows' changes that still let them be converted as one.
+// Unchanged picture columns that still leave two changes to be converted as one, from one row to
+// the next (in a row, eight to fifteen): fewer cost less to convert than to keep apart.
 constexpr int kJoinSlack = 8;
 
 // Where two rows of count pixels first differ (count when they do not), eight at a time.
@@ -23,19 +24,30 @@ int FirstDifference(const uint8_t* a, const uint8_t* b, int count) {
   return i;
 }
 
-// Where two rows of count pixels that differ somewhere last differ, eight at a time.
-int LastDifference(const uint8_t* a, const uint8_t* b, int count) {
-  int end = count;
-  for (; end >= 8; end -= 8) {
-    uint64_t x = 0;
-    uint64_t y = 0;
-    std::memcpy(&x, a + end - 8, 8);
-    std::memcpy(&y, b + end - 8, 8);
-    if (x != y) break;
-  }
-  while (a[end - 1] == b[end - 1]) --end;
-  return end - 1;
+// Whether the pixels at and after at, up to eight of them, differ.
+bool EightDiffer(const uint8_t* a, const uint8_t* b, int at, int count) {
+  if (count - at < 8) return std::memcmp(a + at, b + at, static_cast<size_t>(count - at)) != 0;
+  uint64_t x = 0;
+  uint64_t y = 0;
+  std::memcpy(&x, a + at, 8);
+  std::memcpy(&y, b + at, 8);
+  return x != y;
 }
+
+// The end of the changes that begin at from: the column after the last change before eight
+// columns that do not change (in steps of eight from from), or the row's end.
+int EndOfChanges(const uint8_t* a, const uint8_t* b, int from, int count) {
+  int next = from + 8;
+  while (next < count && EightDiffer(a, b, next, count)) next += 8;
+  int end = std::min(next, count);
+  while (a[end - 1] == b[end - 1]) --end;
+  return end;
+}
+
+bool Overlap(const PixelRect& group, int x0, int x1) {
+  return x0 < group.x + group.width + kJoinSlack && x1 + kJoinSlack > group.x;
+}
+
 }  // namespace
 
 const std::vector<PixelRect>& PresentedPicture::Update(const uint8_t* pixels, int width, int height,
@@ -82,46 +94,59 @@ const std::vector<PixelRect>& PresentedPicture::Update(const uint8_t* pixels, in
   return shown_;
 }
 
-// A rectangle of changed tiles is mostly unchanged pixels (a twinkling star marks a whole
-// tile): only the rows that changed are converted, each group of neighbouring changed rows
-// between its leftmost and rightmost change. The rest of the rectangle still holds, in the
-// display, what it showed before, so presenting the whole rectangle stays right.
+// A rectangle of changed tiles is mostly unchanged pixels (a twinkling star marks a whole tile,
+// and tiles side by side join): only the changes are converted, each row's clusters of changed
+// pixels, gathered with the clusters right above them that they overlap (a moving figure). The
+// rest of the rectangle still holds, in the display, what it showed before, so presenting the
+// whole rectangle stays right.
 void PresentedPicture::ConvertChanged(const uint8_t* pixels, int width, const PixelRect& rect,
                                       const DisplayPalette& palette, const Target& target) {
-  PixelRect group;  // the changed rows gathered so far, none while height is 0
-  const auto flush = [&] {
-    if (group.height > 0)
-      scaler_.Convert(pixels, group, palette.data(), target.pixels, target.pitch);
-    group = {};
+  const auto convert = [&](const PixelRect& group) {
+    scaler_.Convert(pixels, group, palette.data(), target.pixels, target.pitch);
   };
+  open_.clear();
   for (int y = rect.y; y < rect.y + rect.height; ++y) {
     const size_t at =
         static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(rect.x);
     const uint8_t* before = pixels_.data() + at;
     const uint8_t* after = pixels + at;
-    const int left = FirstDifference(before, after, rect.width);
-    if (left == rect.width) {
-      flush();
-      continue;
+    continued_.clear();
+    for (int x = FirstDifference(before, after, rect.width); x < rect.width;) {
+      const int end = EndOfChanges(before, after, x, rect.width);
+      const int x0 = rect.x + x;
+      const int x1 = rect.x + end;
+      PixelRect row{x0, y, x1 - x0, 1};
+      // Groups of the row above that this cluster overlaps join it; so does the one it made
+      // with an earlier cluster of this row.
+      for (auto group = open_.begin(); group != open_.end();) {
+        if (!Overlap(*group, x0, x1)) {
+          ++group;
+          continue;
+        }
+        const int from = std::min(group->x, row.x);
+        row.width = std::max(group->x + group->width, row.x + row.width) - from;
+        row.x = from;
+        row.height += y - group->y;
+        row.y = group->y;
+        group = open_.erase(group);
+      }
+      if (!continued_.empty() && Overlap(continued_.back(), row.x, row.x + row.width)) {
+        PixelRect& last = continued_.back();
+        const int from = std::min(last.x, row.x);
+        last.width = std::max(last.x + last.width, row.x + row.width) - from;
+        last.x = from;
+        last.height = std::max(last.y + last.height, row.y + row.height) - std::min(last.y, row.y);
+        last.y = std::min(last.y, row.y);
+      } else {
+        continued_.push_back(row);
+      }
+      x = end + FirstDifference(before + end, after + end, rect.width - end);
     }
-    const int right = LastDifference(before, after, rect.width);
-    const int x0 = rect.x + left;
-    const int x1 = rect.x + right + 1;
-    // A row joins the group above it when their changes lie over each other (a moving
-    // figure); scattered changes (stars) stay apart rather than spanning the rectangle.
-    const bool overlaps =
-        group.height > 0 && x0 < group.x + group.width + kJoinSlack && x1 + kJoinSlack > group.x;
-    if (!overlaps) {
-      flush();
-      group = {x0, y, x1 - x0, 1};
-      continue;
-    }
-    const int from = std::min(group.x, x0);
-    group.width = std::max(group.x + group.width, x1) - from;
-    group.x = from;
-    ++group.height;
+    // What this row did not continue is complete.
+    for (const PixelRect& group : open_) convert(group);
+    open_.swap(continued_);
   }
-  flush();
+  for (const PixelRect& group : open_) convert(group);
 }
 
 void PresentedPicture::Redraw(const DisplayPalette& palette, const Target& target) {

@@ -46,7 +46,8 @@ class PresentedPicture {
   PixelRect DisplayRect(const PixelRect& rect) const { return scaler_.DisplayRect(rect); }
 
  private:
-  // Converts, of the rectangle rect where pixels differ from pixels_, only the rows that differ.
+  // Converts, of the rectangle rect where pixels differ from pixels_, only the changed pixels'
+  // neighbourhoods.
   void ConvertChanged(const uint8_t* pixels, int width, const PixelRect& rect,
                       const DisplayPalette& palette, const Target& target);
 
@@ -58,6 +59,8 @@ class PresentedPicture {
   ChangedRegion region_;
   SharpScaler scaler_;
   std::vector<PixelRect> shown_;
+  std::vector<PixelRect> open_;       // groups of changed rows the row above ended with
+  std::vector<PixelRect> continued_;  // this row's
 };
 
 }  // namespace kv
