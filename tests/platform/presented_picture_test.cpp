@@ -240,19 +240,28 @@ TEST_P(PresentedPictureTest, InsideARectangleOnlyTheChangedRowsAreConverted) {
   const auto palette = Palette(0);
   auto picture = Picture();
   presented.Update(picture.data(), kWidth, kHeight, palette, target);
-  // Two changes in one tile's band, five rows apart: one rectangle over rows 48 to 55. The rows
-  // between them are presented but keep what the display held.
+  // Changes in one band of tiles side by side: one rectangle over columns 96 to 159 and rows 48
+  // to 55. Its unchanged rows, and the unchanged stretch between two changes of one row, are
+  // presented but keep what the display held.
   Set(picture, 100, 48, 9);
   Set(picture, 120, 55, 9);
-  const PixelRect between{110, 51, 1, 1};
-  const PixelRect hidden = presented.DisplayRect(between);
-  const size_t scribbled = At(hidden.x, hidden.y);
-  const uint32_t held = display_[scribbled];
-  display_[scribbled] = 0xABCDEFu;
+  Set(picture, 98, 52, 9);
+  Set(picture, 140, 52, 9);
+  std::vector<uint32_t> held;
+  std::vector<size_t> scribbled;
+  for (const PixelRect between : {PixelRect{110, 51, 1, 1}, PixelRect{119, 52, 1, 1}}) {
+    const PixelRect hidden = presented.DisplayRect(between);
+    scribbled.push_back(At(hidden.x, hidden.y));
+    held.push_back(display_[scribbled.back()]);
+    display_[scribbled.back()] = 0xABCDEFu;
+  }
   const auto rects = presented.Update(picture.data(), kWidth, kHeight, palette, target);
-  ASSERT_TRUE(Covers(rects, between.x, between.y));
-  EXPECT_EQ(display_[scribbled], 0xABCDEFu);
-  display_[scribbled] = held;
+  ASSERT_TRUE(Covers(rects, 110, 51));
+  ASSERT_TRUE(Covers(rects, 119, 52));
+  for (size_t i = 0; i < scribbled.size(); ++i) {
+    EXPECT_EQ(display_[scribbled[i]], 0xABCDEFu) << i;
+    display_[scribbled[i]] = held[i];
+  }
   ExpectShows(picture, palette);
   uint32_t seed = 12345;
   const auto next = [&seed](int below) {
