@@ -65,7 +65,7 @@ void Present(benchmark::State& state, const std::vector<std::vector<uint8_t>>& f
     next = (next + 1) % frames.size();
   }
   state.counters["rects"] = benchmark::Counter(rects, benchmark::Counter::kAvgIterations);
-  state.counters["converted%"] = benchmark::Counter(
+  state.counters["presented%"] = benchmark::Counter(
       100 * pixels / static_cast<double>(kScreenBytes), benchmark::Counter::kAvgIterations);
 }
 
