@@ -16,6 +16,8 @@
 #include "app/window_icon.h"
 #include "base/game_folder.h"
 #include "base/user_folders.h"
+#include "editor/edited_pack.h"
+#include "editor/editor_window.h"
 #include "game/level_pack_file.h"
 #include "graphics/data_manifest.h"
 #include "persist/save_place.h"
@@ -32,7 +34,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: korvane2 [--levels FILE] [--scale N] [--record FILE] [--help] [--version]\n";
+    "usage: korvane2 [--levels FILE] [--scale N] [--record FILE] [--help] [--version]\n"
+    "       korvane2 --edit FILE [--scale N]\n";
 
 // The folders that may hold DATA, in the order they are searched: the current folder, as the
 // game always did; started from elsewhere, the folder of the program (where the build puts
@@ -68,6 +71,9 @@ void PrintHelp(const std::vector<kv::GameFolder>& places) {
       "               built in; a pack dropped on the window is played the same way. Each pack\n"
       "               keeps its own best players, sound switch and level in levels-HASH.cfg\n"
       "               beside one.cfg\n"
+      "  --edit FILE  make and change the levels of a level pack in the game's own look (a new\n"
+      "               pack when FILE does not exist); H in the editor lists its keys, S saves\n"
+      "               FILE, P plays the level shown\n"
       "  --scale N    show the 640 x 400 picture zoomed N times (1 to 16; at most what fits\n"
       "               the screen; without it, the zoom the player left the window at, or the\n"
       "               largest that fits comfortably) for this run\n"
@@ -110,6 +116,29 @@ void PrintHelp(const std::vector<kv::GameFolder>& places) {
       KV_VERSION, kUsage, kv::kDataStampFile, WhereItLooks(places).c_str());
 }
 
+// A zoom given for one run is not remembered; one the player chose in the window is.
+void RememberWindow(const kv::SdlHost& host, const kv::WindowSettings& remembered,
+                    const std::optional<fs::path>& settingsFile) {
+  kv::WindowSettings left = remembered;
+  left.fullscreen = host.Fullscreen();
+  if (host.ZoomChanged()) left.zoom = host.Zoom();
+  if (host.ScalingChanged()) left.scaling = host.GetScaling();
+  if (settingsFile && left != remembered) kv::SaveWindowSettings(*settingsFile, left);
+}
+
+// `korvane2 --edit FILE`: the level editor in the game's window.
+void RunEditor(kv::SdlHost& host, const fs::path& gameFolder, const fs::path& file,
+               kv::LevelPack pack) {
+  kv::EditorWindow editor(host, gameFolder, file, std::move(pack));
+  editor.OnNotice = [](const std::string& notice) {
+    std::fprintf(stderr, "korvane2: %s\n", notice.c_str());
+  };
+  editor.Start();
+  for (const std::string& skipped : editor.SkippedFiles())
+    std::fprintf(stderr, "korvane2: skipped %s\n", skipped.c_str());
+  host.Run(editor);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +146,8 @@ int main(int argc, char** argv) {
   std::optional<int> scaleArgument;
   std::optional<fs::path> recordFile;
   std::shared_ptr<const kv::LevelPack> levels;
+  std::optional<fs::path> editFile;
+  std::optional<kv::LevelPack> edited;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -144,6 +175,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korvane2: %s\n", error.c_str());
         return 2;
       }
+    } else if (arg == "--edit" && i + 1 < argc) {
+      editFile = fs::path(argv[++i]);
+      std::string error;
+      edited = kv::OpenEditedPack(*editFile, error);
+      if (!edited) {
+        std::fprintf(stderr, "korvane2: --edit: %s\n", error.c_str());
+        return 2;
+      }
     } else if (arg == "--record" && i + 1 < argc) {
       recordFile = fs::path(argv[++i]);
       std::string why;
@@ -155,6 +194,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "korvane2: unknown argument '%s'\n%s", argv[i], kUsage);
       return 2;
     }
+  }
+  if (editFile && (levels || recordFile)) {
+    std::fprintf(stderr, "korvane2: --edit goes alone, without --levels or --record\n%s", kUsage);
+    return 2;
   }
   const std::optional<kv::GameFolder> game =
       kv::FindGameFolder(places, {kv::kDataStampFile, kv::kDataStampText});
@@ -193,6 +236,11 @@ int main(int argc, char** argv) {
   }
   if (!host.Notice().empty()) std::fprintf(stderr, "korvane2: %s\n", host.Notice().c_str());
   kv::SetWindowIcon(host, game->folder);
+  if (editFile) {
+    RunEditor(host, game->folder, *editFile, std::move(*edited));
+    RememberWindow(host, remembered, settingsFile);
+    return 0;
+  }
   const kv::SavePlace saves = kv::ChooseSavePlace(
       game->folder, game->kind == kv::GameFolderKind::Installed, kv::PlayerDataFolder());
   auto form = std::make_unique<kv::TKVForm>(host, game->folder, saves);
@@ -220,11 +268,6 @@ int main(int argc, char** argv) {
     form->FormDestroy();
   }
 
-  // A zoom given for one run is not remembered; one the player chose in the window is.
-  kv::WindowSettings left = remembered;
-  left.fullscreen = host.Fullscreen();
-  if (host.ZoomChanged()) left.zoom = host.Zoom();
-  if (host.ScalingChanged()) left.scaling = host.GetScaling();
-  if (settingsFile && left != remembered) kv::SaveWindowSettings(*settingsFile, left);
+  RememberWindow(host, remembered, settingsFile);
   return 0;
 }

@@ -17,7 +17,10 @@ void Deliver(const InputEvent& event, WindowEvents& window) {
       window.ScreenMouseMove(event.x, event.y);
       break;
     case Kind::kButtonDown:
-      window.ScreenMouseDown(event.x, event.y);
+      if (event.key == kSecondaryButton)
+        window.ScreenSecondaryMouseDown(event.x, event.y);
+      else
+        window.ScreenMouseDown(event.x, event.y);
       break;
     case Kind::kButtonUp:
       window.ScreenMouseUp(event.x, event.y);

@@ -21,11 +21,14 @@ struct InputEvent {
     kClose,  // the window manager's close, or a signal
   };
   Kind kind = Kind::kKeyDown;
-  int key = 0;
+  int key = 0;  // for kButtonDown: kSecondaryButton for the right button, else 0
   int x = 0;
   int y = 0;
   bool operator==(const InputEvent&) const = default;
 };
+
+// The right mouse button, as a button-down's `key`.
+constexpr int kSecondaryButton = 2;
 
 // Hands the event to the window's handler for it.
 void Deliver(const InputEvent& event, WindowEvents& window);

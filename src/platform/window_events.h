@@ -11,6 +11,9 @@ class WindowEvents {
   virtual void FormKeyDown(int key) = 0;
   virtual void FormKeyUp(int key) = 0;
   virtual void ScreenMouseDown(int x, int y) = 0;
+  // The secondary (right) button pressed. The game treats every button alike; a window that
+  // gives it a meaning of its own (the level editor clears a cell with it) says so here.
+  virtual void ScreenSecondaryMouseDown(int x, int y) { ScreenMouseDown(x, y); }
   virtual void ScreenMouseMove(int x, int y) = 0;
   virtual void ScreenMouseUp(int x, int y) = 0;
   virtual void ThreadedTimer1Timer() = 0;

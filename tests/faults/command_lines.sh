@@ -57,6 +57,17 @@ expect 2 "is a link" "$game_binary" --record "$work/link"
 [ -z "$(ls "$work" | grep partial || true)" ] ||
   { echo "FAIL: a refused recording left a partial file" >&2; failures=$((failures + 1)); }
 
+# The level editor refuses, before any window, a file that is no pack (leaving it as it was), a
+# folder, a dangling link (never written through) and company it cannot keep.
+expect 2 "line 1, column 1" "$game_binary" --edit "$work/script.txt"
+expect 2 "--edit" "$game_binary" --edit "$work/folder"
+ln -s "$work/nowhere.kvl" "$work/dangling.kvl"
+expect 2 "--edit" "$game_binary" --edit "$work/dangling.kvl"
+expect 2 "goes alone" "$game_binary" --edit "$work/new.kvl" --record "$work/rec.txt"
+[ "$(cat "$work/script.txt")" = "0 press Space" ] && [ ! -e "$work/nowhere.kvl" ] &&
+  [ ! -e "$work/new.kvl" ] && [ ! -e "$work/rec.txt" ] ||
+  { echo "FAIL: a refused edit wrote a file" >&2; failures=$((failures + 1)); }
+
 if ((failures)); then
   echo "$failures command line(s) misbehaved" >&2
   exit 1

@@ -16,8 +16,9 @@ allowed() {
     game) echo "game graphics sound persist platform base" ;;
     screens) echo "screens game graphics sound persist platform base" ;;
     shell) echo "shell screens game graphics sound persist platform base" ;;
-    app) echo "app shell screens game graphics sound persist platform base" ;;
-    tools) echo "tools shell screens game graphics sound persist platform base" ;;
+    editor) echo "editor shell screens game graphics sound persist platform base" ;;
+    app) echo "app editor shell screens game graphics sound persist platform base" ;;
+    tools) echo "tools editor shell screens game graphics sound persist platform base" ;;
     *) echo "" ;;
   esac
 }
@@ -44,7 +45,7 @@ for dir in "$src"/*/; do
   # Only the shell (and the programs around it) ends the program and reads the system facts:
   # screens ask, and the facts reach the best-players file through the shell.
   case $layer in
-    shell | app | tools | platform) ;;
+    shell | editor | app | tools | platform) ;;
     *)
       find "$dir" \( -name '*.cpp' -o -name '*.h' \) -exec grep -Hn 'Terminate()' {} + |
         while IFS= read -r line; do

@@ -314,7 +314,10 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
         plateHeld_ = true;
         break;
       }
-      Deliver({InputEvent::Kind::kButtonDown, 0, event.button.x, event.button.y}, events);
+      Deliver({InputEvent::Kind::kButtonDown,
+               event.button.button == SDL_BUTTON_RIGHT ? kSecondaryButton : 0, event.button.x,
+               event.button.y},
+              events);
       break;
     case SDL_MOUSEBUTTONUP:
       if (plateHeld_) {

@@ -32,8 +32,11 @@ bool DeliverInput(const ScriptEvent& event, WindowEvents& window) {
       Deliver({Input::kButtonUp, 0, x, y}, window);
       return true;
     case Kind::kClick:
-    case Kind::kRightClick:
       Deliver({Input::kButtonDown, 0, x, y}, window);
+      Deliver({Input::kButtonUp, 0, x, y}, window);
+      return true;
+    case Kind::kRightClick:
+      Deliver({Input::kButtonDown, kSecondaryButton, x, y}, window);
       Deliver({Input::kButtonUp, 0, x, y}, window);
       return true;
     case Kind::kFocusLost:

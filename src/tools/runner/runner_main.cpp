@@ -13,6 +13,7 @@
 #include "base/file_bytes.h"
 #include "game/level_pack_file.h"
 #include "shell/record/script.h"
+#include "tools/runner/editor_run.h"
 #include "tools/runner/low_table.h"
 #include "tools/runner/monkey.h"
 #include "tools/runner/runner.h"
@@ -22,7 +23,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: korvane2-run [--data DIR] [--levels FILE] [--seed N] [--frames N] [--start-level N]\n"
     "                    [--state FILE] SCRIPT|-\n"
-    "       korvane2-run [--data DIR] [--seed N] [--low-table] --monkey N\n";
+    "       korvane2-run [--data DIR] [--seed N] [--low-table] --monkey N\n"
+    "       korvane2-run [--data DIR] [--seed N] [--frames N] --edit FILE SCRIPT|-\n";
 
 bool ParseNumber(std::string_view text, int64_t& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -49,6 +51,7 @@ void PrintHelp() {
       "  --state FILE       write the state JSON when the run ends\n"
       "  --low-table        first lay down a table of negative scores every result beats\n"
       "  --monkey N         play N periods of random input, checking the game's records\n"
+      "  --edit FILE        drive the level editor of FILE (korvane2 --edit) instead of the game\n"
       "  --help, --version  this text; the version\n\n"
       "A recording made by korvane2 --record carries the best players it started from and is\n"
       "replayed in a folder of its own, never touching DIR's table; a replay that differs from\n"
@@ -106,6 +109,7 @@ int main(int argc, char** argv) {
   std::optional<int64_t> monkeyFrames;
   bool lowTable = false;
   std::optional<std::string> levelsFile;
+  std::optional<std::string> editFile;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -139,6 +143,8 @@ int main(int argc, char** argv) {
       if (!ParseNumber(argv[++i], number) || number < 0)
         return Fail("--monkey takes a whole number of frames from 0 on");
       monkeyFrames = number;
+    } else if (arg == "--edit" && hasValue) {
+      editFile = argv[++i];
     } else if (arg == "--low-table") {
       lowTable = true;
     } else if (arg == "--state" && hasValue) {
@@ -168,6 +174,11 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+  if (editFile &&
+      (monkeyFrames || lowTable || options.startLevel || options.finalState || options.levels)) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
   if (!monkeyFrames && scriptName.empty()) {
     std::fputs(kUsage, stderr);
     return 2;
@@ -184,6 +195,11 @@ int main(int argc, char** argv) {
   if (lowTable) {
     const kv::FileWriteResult written = kv::WriteLowBestPlayersTable(options.gameFolder);
     if (!written.Written()) return Fail("--low-table: " + written.error);
+  }
+  if (editFile) {
+    const kv::RunResult edited = kv::RunEditorScript(options, *editFile, script);
+    if (!edited.ok) return Fail(scriptName + ": " + edited.error);
+    return 0;
   }
   if (monkeyFrames) return Monkey(options.gameFolder, options.seed.value_or(1), *monkeyFrames);
   const kv::RunResult result = kv::RunScript(options, script);
