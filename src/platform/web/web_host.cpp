@@ -336,7 +336,7 @@ void WebHost::PresentWhole() {
                  displayHeight_);
 }
 
-void WebHost::Show(const uint8_t* pixels, const uint32_t* palette) {
+bool WebHost::Show(const uint8_t* pixels, const uint32_t* palette) {
   const bool fresh = Fit();
   // The canvas takes bytes R, G, B, A: on this little-endian machine, 0xAABBGGRR.
   for (size_t i = 0; i < palette_.size(); ++i) {
@@ -351,22 +351,23 @@ void WebHost::Show(const uint8_t* pixels, const uint32_t* palette) {
       presented_.Update(pixels, kWidth, kHeight, palette_, target);
   if (fresh) {
     PresentWhole();
-    return;
+    return true;
   }
   for (const PixelRect& rect : changed) {
     const PixelRect shown = presented_.DisplayRect(rect);
     kv_web_present(display_.data(), displayWidth_, displayHeight_, layout_.left + shown.x,
                    layout_.top + shown.y, shown.width, shown.height);
   }
+  return !changed.empty();
 }
 
 void WebHost::Repaint(const uint8_t* pixels, int width, int height, const uint32_t* palette,
                       bool paced) {
   if (width != kWidth || height != kHeight) return;
   ++repaints_;
-  Show(pixels, palette);
-  if (paced) {
-    // A picture of a series stays up until the browser has shown it.
+  // A picture of a series stays up until the browser has shown it; one that changed nothing
+  // is up already, and waiting for the browser's next refresh would only wake it for nothing.
+  if (Show(pixels, palette) && paced) {
     const double start = emscripten_get_now();
     kv_web_wait_refresh();
     sleptMs_ += emscripten_get_now() - start;

@@ -78,7 +78,8 @@ class WebHost : public Host {
   // leaves a black canvas of the new size.
   bool Fit();
   // The picture into the canvas: what changed since the last, or all of it after a new layout.
-  void Show(const uint8_t* pixels, const uint32_t* palette);
+  // False when nothing had changed.
+  bool Show(const uint8_t* pixels, const uint32_t* palette);
   void PresentWhole();
 
   std::filesystem::path gameFile_;
