@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "game/machinery.h"
 #include "persist/save_place.h"
 #include "platform/web/web_host.h"
 #include "shell/kv_form.h"
+#include "sound/sound_bank.h"
 
 namespace {
 
@@ -46,11 +48,15 @@ int main() {
   for (int run = 1;; ++run) {
     auto form = std::make_unique<kv::TKVForm>(host, kGameFolder);
     host.SetStatusReporter([&form, &host, run] { PublishStatus(*form, host, run); });
+    // The sound bank comes after the title; until then every sound is a silent slot. A game
+    // started again after it came finds it in DATA at its start.
+    host.SetSoundBankArrival([&form] { LoadSoundBank(form->Machine().sound, kGameFolder); });
     form->StartProgram();
     PublishStatus(*form, host, run);
     host.Run(*form);
     form->FormDestroy();
     host.SetStatusReporter(nullptr);
+    host.SetSoundBankArrival(nullptr);
     host.WaitForRestart();
   }
 }

@@ -1,5 +1,6 @@
-# The game as a web page in ${CMAKE_BINARY_DIR}/site: korvane2.js, .wasm, .data (DATA, unpacked
-# into the page's memory at /game/DATA) and our own page from web/.
+# The game as a web page in ${CMAKE_BINARY_DIR}/site: korvane2.js, .wasm, .data (DATA without
+# the sound bank, unpacked into the page's memory at /game/DATA), the page's sound bank, its
+# icons and our own page from web/ (docs/web-hosting.md says how to serve them).
 set(KV_ASSETGEN "" CACHE FILEPATH "The native build's asset builder (build/bin/assetgen)")
 set(KV_DEJAVU_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "The DejaVu fonts assetgen draws from")
 if(NOT EXISTS "${KV_ASSETGEN}")
@@ -7,37 +8,62 @@ if(NOT EXISTS "${KV_ASSETGEN}")
 endif()
 
 set(site ${CMAKE_BINARY_DIR}/site)
+# What the link and the asset builder make, before the site's hashed names.
+set(program_dir ${CMAKE_BINARY_DIR}/program)
 set(data_dir ${CMAKE_BINARY_DIR}/game/DATA)
+set(page_icon_dir ${CMAKE_BINARY_DIR}/page-icons)
 # Made fresh into a folder of its own, so a best-players file of the desktop game never rides
 # along into the page.
 set(data_stamp ${CMAKE_BINARY_DIR}/game/DATA.stamp)
 add_custom_command(OUTPUT ${data_stamp}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${data_dir}
-  COMMAND ${KV_ASSETGEN} --fonts ${KV_DEJAVU_DIR} --out ${data_dir}
+  COMMAND ${KV_ASSETGEN} --fonts ${KV_DEJAVU_DIR} --out ${data_dir} --page-icons ${page_icon_dir}
   COMMAND ${CMAKE_COMMAND} -E touch ${data_stamp}
   DEPENDS ${KV_ASSETGEN}
   COMMENT "Making the page's DATA with the native asset builder"
   VERBATIM)
 add_custom_target(web_data DEPENDS ${data_stamp})
 
-file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.css
-  ${CMAKE_SOURCE_DIR}/web/*.js)
-set(page_copies)
-foreach(file ${page_files})
-  get_filename_component(name ${file} NAME)
-  add_custom_command(OUTPUT ${site}/${name}
-    COMMAND ${CMAKE_COMMAND} -E copy ${file} ${site}/${name} DEPENDS ${file} VERBATIM)
-  list(APPEND page_copies ${site}/${name})
-endforeach()
-add_custom_target(web_page ALL DEPENDS ${page_copies})
+# The sound bank travels apart from DATA: the page fetches it once the title is up. Its waves
+# go as Ogg Opus, which every current browser decodes (a tenth of the bank's bytes).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(web_site_tool ${CMAKE_CURRENT_SOURCE_DIR}/web_site.py)
+set(page_sounds ${CMAKE_BINARY_DIR}/sounds/one.sf)
+set(KV_WEB_SOUND_KBITS 32 CACHE STRING "The page's sound bank: Opus bit rate in kbit/s")
+add_custom_command(OUTPUT ${page_sounds}
+  COMMAND ${Python3_EXECUTABLE} ${web_site_tool} sounds ${data_dir}/one.sf ${page_sounds}
+    ${KV_WEB_SOUND_KBITS}
+  DEPENDS ${data_stamp} ${web_site_tool}
+  COMMENT "Encoding the page's sound bank"
+  VERBATIM)
 
 add_executable(korvane2 korvane2_web.cpp)
 target_link_libraries(korvane2 PRIVATE kv_shell kv_web_host kv_persist)
 add_dependencies(korvane2 web_data)
-set_target_properties(korvane2 PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX ".js"
+set_target_properties(korvane2 PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${program_dir} SUFFIX ".js"
   LINK_DEPENDS ${data_stamp})
 target_link_options(korvane2 PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-  "--preload-file=${data_dir}@/game/DATA"
+  "--preload-file=${data_dir}@/game/DATA" "--exclude-file=*.sf"
   "--preload-file=${CMAKE_SOURCE_DIR}/levels/extra.kvl@/game/levels/extra.kvl")
+
+# The site: every file under a name with its content's hash and written compressed beside
+# itself; the page and the service worker learn those names.
+file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.css
+  ${CMAKE_SOURCE_DIR}/web/*.js ${CMAKE_SOURCE_DIR}/web/*.webmanifest)
+set(page_icons)
+foreach(size 32 180 192 512)
+  list(APPEND page_icons ${page_icon_dir}/icon-${size}.png)
+endforeach()
+set(site_stamp ${CMAKE_BINARY_DIR}/site.stamp)
+add_custom_command(OUTPUT ${site_stamp}
+  COMMAND ${Python3_EXECUTABLE} ${web_site_tool} site ${site}
+    ${program_dir}/korvane2.js ${program_dir}/korvane2.wasm ${program_dir}/korvane2.data
+    ${page_sounds} ${page_icons} ${page_files}
+  COMMAND ${CMAKE_COMMAND} -E touch ${site_stamp}
+  DEPENDS korvane2 ${program_dir}/korvane2.js ${page_sounds} ${data_stamp} ${page_files}
+    ${web_site_tool}
+  COMMENT "Writing the page's site"
+  VERBATIM)
+add_custom_target(web_site ALL DEPENDS ${site_stamp})

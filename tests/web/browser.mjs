@@ -1,5 +1,6 @@
 // Shared pieces of the browser tests: Debian's chromium through playwright-core, the page's
 // status, the canvas read back, and the headless runner's pictures of the same steps.
+import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {cpSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -17,6 +18,13 @@ export async function launchBrowser() {
   return chromium.launch({executablePath: process.env.KV_CHROMIUM ?? '/usr/bin/chromium',
                           headless: true, args});
 }
+
+// A slow mobile line (1.6 Mbit/s, 150 ms), as the DevTools protocol throttles it (bytes per
+// second), and a fast one (9 Mbit/s, 60 ms).
+export const slowLine = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8,
+                         uploadThroughput: 0.75e6 / 8};
+export const fastLine = {offline: false, latency: 60, downloadThroughput: 9e6 / 8,
+                         uploadThroughput: 9e6 / 8};
 
 // A page whose console errors and uncaught exceptions are collected for the end of the test.
 export async function openPage(context) {
@@ -144,4 +152,24 @@ export async function holdUntil(page, key, test) {
   } finally {
     await page.keyboard.up(key);
   }
+}
+
+// From the title through the start page into the menu, its first frame run.
+export async function toMenu(page) {
+  await page.keyboard.press('Space');
+  await waitStatus(page, 's.gameState === 6 && s.running');
+  await page.keyboard.press('Space');
+  const entered = await waitStatus(page, 's.gameState === 2');
+  // The menu's own frame has run once it is drawn as it stays.
+  await waitStatus(page, `s.gameState === 2 && s.frameTicks > ${entered.frameTicks}`);
+}
+
+// Moves the menu's highlight down to `item`.
+export async function selectItem(page, item) {
+  for (let guard = 0; guard < 8; ++guard) {
+    const status = await waitStatus(page, 's.gameState === 2');
+    if (status.menuSelection === item) return;
+    await holdUntil(page, 'ArrowDown', `s.menuSelection !== ${status.menuSelection}`);
+  }
+  assert.fail(`menu item ${item} was never highlighted`);
 }

@@ -1,10 +1,10 @@
 // The web build in headless Chromium: the same pictures as the headless runner, the menu and a
-// game by keys, the close zone, the best-players file across a reload, the sound's start.
+// game by keys, the close zone, the best-players file across a reload.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {canvasRgb, contextWithScaling, differingPixels, holdUntil, launchBrowser, openPage,
-        pagePoint, runnerShots, siteDir, waitStatus} from './browser.mjs';
+        pagePoint, runnerShots, selectItem, siteDir, toMenu, waitStatus} from './browser.mjs';
 import {servePage} from './page_server.mjs';
 
 let server;
@@ -48,45 +48,22 @@ function assertNoConsoleErrors(page) {
   assert.deepEqual(page.errors, [], 'the console shows errors');
 }
 
-async function toMenu(page) {
-  await page.keyboard.press('Space');
-  await waitStatus(page, 's.gameState === 6 && s.running');
-  await page.keyboard.press('Space');
-  const entered = await waitStatus(page, 's.gameState === 2');
-  // The menu's own frame has run once it is drawn as it stays.
-  await waitStatus(page, `s.gameState === 2 && s.frameTicks > ${entered.frameTicks}`);
-}
-
-async function selectItem(page, item) {
-  for (let guard = 0; guard < 8; ++guard) {
-    const status = await waitStatus(page, 's.gameState === 2');
-    if (status.menuSelection === item) return;
-    await holdUntil(page, 'ArrowDown', `s.menuSelection !== ${status.menuSelection}`);
-  }
-  assert.fail(`menu item ${item} was never highlighted`);
-}
-
 describe('the page in Chromium', () => {
-  test('title, start page and menu are the runner\'s pictures; the sound starts with the first key',
-       async () => {
-         const page = await freshPage();
-         assertSamePicture(await canvasRgb(page), expected.title, 'title');
-         const before = await page.evaluate(() => KvWeb.audio ? KvWeb.audio.state : 'none');
-         assert.notEqual(before, 'running', 'sound before any gesture');
+  test('title, start page and menu are the runner\'s pictures', async () => {
+    const page = await freshPage();
+    assertSamePicture(await canvasRgb(page), expected.title, 'title');
 
-         await page.keyboard.press('Space');
-         await waitStatus(page, 's.gameState === 6 && s.running');
-         assertSamePicture(await canvasRgb(page), expected.start, 'start page');
-         await page.waitForFunction(() => KvWeb.audio && KvWeb.audio.state === 'running',
-                                    null, {timeout: 5000});
+    await page.keyboard.press('Space');
+    await waitStatus(page, 's.gameState === 6 && s.running');
+    assertSamePicture(await canvasRgb(page), expected.start, 'start page');
 
-         await page.keyboard.press('Space');
-         const entered = await waitStatus(page, 's.gameState === 2');
-         await waitStatus(page, `s.gameState === 2 && s.frameTicks > ${entered.frameTicks}`);
-         assertSamePicture(await canvasRgb(page), expected.menu, 'menu');
-         assertNoConsoleErrors(page);
-         await page.context().close();
-       });
+    await page.keyboard.press('Space');
+    const entered = await waitStatus(page, 's.gameState === 2');
+    await waitStatus(page, `s.gameState === 2 && s.frameTicks > ${entered.frameTicks}`);
+    assertSamePicture(await canvasRgb(page), expected.menu, 'menu');
+    assertNoConsoleErrors(page);
+    await page.context().close();
+  });
 
   test('keys move the menu, Crack Level previews and starts its level, Start starts level 1',
        async () => {
@@ -123,12 +100,14 @@ describe('the page in Chromium', () => {
       await holdUntil(page, 'ArrowRight', `s.chosenLevel === ${level}`);
     await selectItem(page, 5);
     const flushes = await page.evaluate(() => Module.kvFlushes);
+    // The sounds come after the title; switched on before, the music would be a silent slot.
+    await page.waitForFunction(() => Module.kvSounds.decodedMs, null, {timeout: 20000});
     await page.keyboard.press('Enter');
     await waitStatus(page, 's.soundEnabled');
     // Switched on, the menu's music loops through Web Audio on the one voice.
-    const voice = await page.evaluate(() => KvWeb.voice && {
+    const voice = await (await page.waitForFunction(() => KvWeb.voice && KvWeb.voice.source && {
       id: KvWeb.voice.id, loop: KvWeb.voice.loop, heard: !!KvWeb.voice.source,
-      state: KvWeb.audio && KvWeb.audio.state});
+      state: KvWeb.audio && KvWeb.audio.state}, null, {timeout: 5000})).jsonValue();
     assert.deepEqual(voice, {id: 20, loop: true, heard: true, state: 'running'});
     await page.waitForFunction(count => Module.kvFlushes > count && !KvWeb.flushing, flushes);
     const saved = await readFile();

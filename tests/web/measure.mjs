@@ -1,36 +1,140 @@
-// Measures the web build in headless Chromium for docs/performance.md: the time from
-// navigation to the title, and the cost of play frames on level 9 (the game's own work inside
-// RunFrame, waits left out) as a share of the 55 ms tick.
+// Measures the web build in headless Chromium for docs/performance.md ("The page as it
+// arrives" and "The browser build"):
 //   KV_BUILD_DIR=build KV_WEB_SITE=build-web/site node tests/web/measure.mjs [seconds]
-// With KV_SCALING=whole (or fill, the default) the page keeps that scaling; Playwright's window
-// is 1280 x 720.
-import {contextWithScaling, holdUntil, launchBrowser, openPage, siteDir, waitStatus} from
-    './browser.mjs';
+// - the site's files, raw and as sent (gzip, brotli);
+// - bytes and time to the title on a slow line (1.6 Mbit/s, 150 ms) and a fast one (9 Mbit/s,
+//   60 ms), throttled through the DevTools protocol, three fresh loads each, and the sound
+//   bank's arrival;
+// - renderer CPU (the DevTools protocol's per-process CPU time) for `seconds` each: a blank
+//   page, the menu, and play standing still, in the same browser one after the other;
+// - the cost of play frames on level 9 (the game's own work inside RunFrame, waits left out)
+//   as a share of the 55 ms tick.
+// With KV_SCALING=whole (or fill, the default) the page keeps that scaling; the window is
+// 1280 x 720.
+import {readdirSync, statSync} from 'node:fs';
+import {join} from 'node:path';
+
+import {contextWithScaling, fastLine, holdUntil, launchBrowser, openPage, siteDir, slowLine,
+        toMenu, waitStatus} from './browser.mjs';
 import {servePage} from './page_server.mjs';
 
 const seconds = Number(process.argv[2] ?? 20);
 const server = await servePage(siteDir);
 const browser = await launchBrowser();
-try {
-  const titles = [];
-  for (let run = 0; run < 5; ++run) {
-    const page = await openPage(await browser.newContext());
-    await page.goto(server.url);
-    await waitStatus(page, 's.repaints >= 1');
-    titles.push(await page.evaluate(() => Module.kvTitleMs));
-    await page.context().close();
-  }
-  titles.sort((a, b) => a - b);
-  console.log(`navigation to title, ms (5 loads): ${titles.map(t => t.toFixed(0)).join(' ')}`);
+const kb = bytes => (bytes / 1024).toFixed(1) + ' KB';
 
+function siteFiles() {
+  const rows = {};
+  for (const name of readdirSync(siteDir)) {
+    const plain = name.replace(/\.(gz|br)$/, '');
+    const row = rows[plain] ??= {raw: 0, gz: 0, br: 0};
+    row[name.endsWith('.gz') ? 'gz' : name.endsWith('.br') ? 'br' : 'raw'] =
+        statSync(join(siteDir, name)).size;
+  }
+  console.log('site files: name, raw, gzip, brotli (a missing one: sent raw)');
+  for (const [name, row] of Object.entries(rows).sort())
+    console.log(`  ${name}  ${row.raw}  ${row.gz || '-'}  ${row.br || '-'}`);
+}
+
+// Bytes on the wire (transfer sizes, headers included) of the page and the files that had come
+// by the title, and the title's time from the navigation's start.
+async function loadOnce(line) {
+  const context = await browser.newContext({viewport: {width: 1280, height: 720}});
+  const page = await openPage(context);
+  await page.addInitScript(() => {
+    window.kvLayoutShift = 0;
+    new PerformanceObserver(list => {
+      for (const entry of list.getEntries())
+        if (!entry.hadRecentInput) window.kvLayoutShift += entry.value;
+    }).observe({type: 'layout-shift', buffered: true});
+  });
+  const protocol = await context.newCDPSession(page);
+  await protocol.send('Network.enable');
+  await protocol.send('Network.emulateNetworkConditions', line);
+  await page.goto(server.url, {waitUntil: 'commit'});
+  await waitStatus(page, 's.repaints >= 1', 60000);
+  await page.waitForFunction(() => Module.kvSounds.decodedMs, null, {timeout: 60000});
+  const result = await page.evaluate(() => {
+    const title = Module.kvTitleMs;
+    let before = performance.getEntriesByType('navigation')[0].transferSize;
+    let all = before;
+    for (const entry of performance.getEntriesByType('resource')) {
+      all += entry.transferSize;
+      if (entry.responseEnd <= title) before += entry.transferSize;
+    }
+    return {title, before, all, soundsArrived: Module.kvSounds.arrivedMs,
+            soundsDecoded: Module.kvSounds.decodedMs, shift: window.kvLayoutShift};
+  });
+  await context.close();
+  return result;
+}
+
+async function loading() {
+  for (const [name, line] of [['1.6 Mbit/s, 150 ms', slowLine], ['9 Mbit/s, 60 ms', fastLine]]) {
+    const runs = [];
+    for (let run = 0; run < 3; ++run) runs.push(await loadOnce(line));
+    console.log(`${name}:`);
+    for (const r of runs)
+      console.log(`  title ${r.title.toFixed(0)} ms after ${kb(r.before)}; sounds arrived ` +
+                  `${r.soundsArrived.toFixed(0)} ms, decoded ${r.soundsDecoded.toFixed(0)} ms; ` +
+                  `all ${kb(r.all)}; layout shift ${r.shift}`);
+  }
+}
+
+// CPU time of every renderer (and of all the browser's processes) over `seconds`, as a share
+// of one core. Only one page is open at a time.
+async function cpuShare(protocol) {
+  const sample = async () => (await protocol.send('SystemInfo.getProcessInfo')).processInfo;
+  // Processes of pages closed just before have ended by then.
+  await new Promise(resolve => setTimeout(resolve, 2000));
+  const before = await sample();
+  await new Promise(resolve => setTimeout(resolve, seconds * 1000));
+  const after = await sample();
+  let renderer = 0;
+  let all = 0;
+  for (const process of after) {
+    // Only processes that lived through the whole time: a spare renderer the browser starts
+    // meanwhile would count its whole life.
+    const earlier = before.find(p => p.id === process.id);
+    if (!earlier) continue;
+    const used = process.cpuTime - earlier.cpuTime;
+    all += used;
+    if (process.type === 'renderer') renderer += used;
+  }
+  const share = value => (value / seconds * 100).toFixed(2) + ' %';
+  return `renderer ${share(renderer)}, all processes ${share(all)}`;
+}
+
+async function rendererCpu() {
+  const protocol = await browser.newBrowserCDPSession();
+  const blankContext = await browser.newContext({viewport: {width: 1280, height: 720}});
+  const blank = await blankContext.newPage();
+  await blank.setContent('<!doctype html><title>blank</title><p>blank</p>');
+  console.log(`CPU, blank page: ${await cpuShare(protocol)}`);
+  await blankContext.close();
+
+  const page = await openPage(
+      await contextWithScaling(browser, process.env.KV_SCALING ?? 'fill',
+                               {viewport: {width: 1280, height: 720}}));
+  await page.goto(server.url);
+  await waitStatus(page, 's.repaints >= 1');
+  await page.waitForFunction(() => Module.kvSounds.decodedMs, null, {timeout: 20000});
+  await toMenu(page);
+  await page.waitForTimeout(1000);
+  console.log(`CPU, the menu: ${await cpuShare(protocol)}`);
+  await page.keyboard.press('Enter');
+  await waitStatus(page, 's.gameState === 0');
+  await page.waitForTimeout(1000);
+  console.log(`CPU, play standing still: ${await cpuShare(protocol)}`);
+  await page.context().close();
+}
+
+async function playFrames() {
   const page = await openPage(await contextWithScaling(browser, process.env.KV_SCALING ?? 'fill'));
   await page.goto(server.url);
   await waitStatus(page, 's.repaints >= 1');
   console.log(`picture: ${JSON.stringify(await page.evaluate(() => Module.kvLayout))}`);
-  await page.keyboard.press('Space');
-  await waitStatus(page, 's.gameState === 6 && s.running');
-  await page.keyboard.press('Space');
-  await waitStatus(page, 's.gameState === 2');
+  await toMenu(page);
   await holdUntil(page, 'ArrowDown', 's.menuSelection === 2');
   for (let level = 2; level <= 9; ++level)
     await holdUntil(page, 'ArrowRight', `s.chosenLevel === ${level}`);
@@ -63,6 +167,14 @@ try {
   console.log(`  95th percentile ${share(at(0.95))}`);
   console.log(`  max ${share(costs[costs.length - 1])}`);
   if (page.errors.length) console.log(`console errors: ${page.errors.join(' | ')}`);
+  await page.context().close();
+}
+
+try {
+  siteFiles();
+  await loading();
+  await rendererCpu();
+  await playFrames();
 } finally {
   await browser.close();
   server.close();

@@ -5,13 +5,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
 #include "base/replace_file.h"
 #include "platform/frame_period.h"
 #include "platform/screen_size.h"
-#include "platform/wave_info.h"
 #include "platform/web/dom_key_mapping.h"
 #include "platform/window_events.h"
 
@@ -30,8 +30,7 @@ void kv_web_wait_refresh();
 void kv_web_game_point(int clientX, int clientY, int* point);
 void kv_web_toggle_fullscreen();
 void kv_web_leave_fullscreen();
-void kv_web_sound_prepare(int id, const uint8_t* samples, int bytes, int channels, int rate,
-                          int bits, int floating);
+void kv_web_sound_prepare(int id, const uint8_t* image, int length);
 void kv_web_sound_forget();
 void kv_web_sound_start(int id, int loop);
 void kv_web_sound_stop();
@@ -173,6 +172,11 @@ void WebHost::Queue(const InputEvent& event) {
   kv_web_wake();
 }
 
+void WebHost::SoundBankArrived() {
+  soundBankArrived_ = true;
+  kv_web_wake();
+}
+
 void WebHost::RestoreSavedFile() {
   kv_web_save_restore(savedFile_.parent_path().c_str());
   const auto bytes = ReadWholeFile(savedFile_);
@@ -247,6 +251,10 @@ void WebHost::Run(WindowEvents& events) {
       levelsChosen_ = false;
       events.FileDropped(kChosenLevelsFile);
     }
+    if (soundBankArrived_) {
+      soundBankArrived_ = false;
+      if (soundBankArrival_) soundBankArrival_();
+    }
     if (relayout_) {
       relayout_ = false;
       Relayout();
@@ -262,7 +270,7 @@ void WebHost::Run(WindowEvents& events) {
     }
     MirrorSavedFile();
     if (reporter_) reporter_();
-    if (queue_.empty() && !levelsChosen_) {
+    if (queue_.empty() && !levelsChosen_ && !soundBankArrived_) {
       const double wait =
           events.TimerEnabled() ? std::max(0.0, nextFrame - emscripten_get_now()) : kIdleWaitMs;
       kv_web_wait(static_cast<int>(wait + 0.5));
@@ -328,7 +336,7 @@ void WebHost::PresentWhole() {
                  displayHeight_);
 }
 
-void WebHost::Show(const uint8_t* pixels, const uint32_t* palette) {
+bool WebHost::Show(const uint8_t* pixels, const uint32_t* palette) {
   const bool fresh = Fit();
   // The canvas takes bytes R, G, B, A: on this little-endian machine, 0xAABBGGRR.
   for (size_t i = 0; i < palette_.size(); ++i) {
@@ -343,22 +351,23 @@ void WebHost::Show(const uint8_t* pixels, const uint32_t* palette) {
       presented_.Update(pixels, kWidth, kHeight, palette_, target);
   if (fresh) {
     PresentWhole();
-    return;
+    return true;
   }
   for (const PixelRect& rect : changed) {
     const PixelRect shown = presented_.DisplayRect(rect);
     kv_web_present(display_.data(), displayWidth_, displayHeight_, layout_.left + shown.x,
                    layout_.top + shown.y, shown.width, shown.height);
   }
+  return !changed.empty();
 }
 
 void WebHost::Repaint(const uint8_t* pixels, int width, int height, const uint32_t* palette,
                       bool paced) {
   if (width != kWidth || height != kHeight) return;
   ++repaints_;
-  Show(pixels, palette);
-  if (paced) {
-    // A picture of a series stays up until the browser has shown it.
+  // A picture of a series stays up until the browser has shown it; one that changed nothing
+  // is up already, and waiting for the browser's next refresh would only wake it for nothing.
+  if (Show(pixels, palette) && paced) {
     const double start = emscripten_get_now();
     kv_web_wait_refresh();
     sleptMs_ += emscripten_get_now() - start;
@@ -385,13 +394,11 @@ uint32_t WebHost::ClockSeed() {
   return static_cast<uint32_t>(static_cast<uint64_t>(now * 1000.0));
 }
 
-void WebHost::PrepareSound(int id, const uint8_t* wave, size_t length) {
-  // The same check as the desktop's: a wave it would not play is a silent slot here too.
-  const auto info = ReadPlayableWave(wave, length, kVoiceFormat);
-  if (!info || id < 0) return;
-  kv_web_sound_prepare(id, wave + info->dataOffset, static_cast<int>(info->dataLength),
-                       info->channels, info->sampleRate, info->bitsPerSample,
-                       info->floatSamples ? 1 : 0);
+// The page's bank holds its sounds encoded for the web (Ogg Opus); the browser decodes each in
+// the background, and a sound it cannot decode, or has not decoded yet, is a silent slot.
+void WebHost::PrepareSound(int id, const uint8_t* image, size_t length) {
+  if (id < 0 || length == 0 || length > static_cast<size_t>(INT32_MAX)) return;
+  kv_web_sound_prepare(id, image, static_cast<int>(length));
 }
 
 void WebHost::ForgetSounds() { kv_web_sound_forget(); }
@@ -418,4 +425,9 @@ SystemFacts WebHost::GetSystemFacts(const std::filesystem::path&) {
 // Called by the page once it has written the level pack the player chose or dropped.
 extern "C" EMSCRIPTEN_KEEPALIVE void kv_web_levels_chosen() {
   if (kv::listening != nullptr) kv::listening->ChooseLevels();
+}
+
+// Called by the page once the sound bank it fetched after the title lies in the game's DATA.
+extern "C" EMSCRIPTEN_KEEPALIVE void kv_web_sound_bank_arrived() {
+  if (kv::listening != nullptr) kv::listening->SoundBankArrived();
 }

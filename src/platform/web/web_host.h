@@ -57,6 +57,12 @@ class WebHost : public Host {
   void Queue(const InputEvent& event);
   // The page wrote a level pack the player chose or dropped to kChosenLevelsFile.
   void ChooseLevels() { levelsChosen_ = true; }
+  // The page fetches the sound bank once the title is up and writes it into DATA; the game
+  // then loads it through `arrival`, called by the loop (never while a frame runs).
+  void SetSoundBankArrival(std::function<void()> arrival) {
+    soundBankArrival_ = std::move(arrival);
+  }
+  void SoundBankArrived();
   static constexpr const char* kChosenLevelsFile = "/levels/chosen.kvl";
   // The picture pixel under a point of the page (a mouse event's, a touch's).
   PicturePoint PictureAt(int clientX, int clientY) const;
@@ -72,7 +78,8 @@ class WebHost : public Host {
   // leaves a black canvas of the new size.
   bool Fit();
   // The picture into the canvas: what changed since the last, or all of it after a new layout.
-  void Show(const uint8_t* pixels, const uint32_t* palette);
+  // False when nothing had changed.
+  bool Show(const uint8_t* pixels, const uint32_t* palette);
   void PresentWhole();
 
   std::filesystem::path gameFile_;
@@ -89,8 +96,10 @@ class WebHost : public Host {
   PresentedPicture presented_;
   PresentedPicture::DisplayPalette palette_{};
   std::function<void()> reporter_;
+  std::function<void()> soundBankArrival_;
   bool terminated_ = false;
   bool levelsChosen_ = false;
+  bool soundBankArrived_ = false;
   bool relayout_ = false;
   int repaints_ = 0;
   double sleptMs_ = 0;  // time spent waiting, so that a frame's own cost can be told

@@ -7,39 +7,87 @@ mergeInto(LibraryManager.library, {
     image: null,  // the host's pixels in the program's memory, as the canvas takes them
     waker: null,
     relayout: false,
-    audio: null,  // made by the first key or click: browsers allow sound only after a gesture
+    // The audio context exists only once a sound is to be heard after the page's first gesture
+    // (browsers allow sound only then), and it is suspended whenever nothing has played for a
+    // moment: with the sound switched off the machine's audio never runs for the page.
+    audio: null,
+    gestured: false,
+    idleTimer: 0,
+    idleMs: 2000,
+    decoder: null,  // an offline context: it decodes the sounds without starting any audio
+    bankAsked: false,
+    generation: 0,  // a new bank makes the decodings still under way for the old one void
     sounds: [],
     voice: null,
     flushing: false,
     flushAgain: false,
     fadeSeconds: 0.012,  // a cut sound fades this long instead of clicking
 
-    unlockAudio: function() {
-      var Ctor = window.AudioContext || window.webkitAudioContext;
-      if (!Ctor) return;
-      if (!KvWeb.audio) KvWeb.audio = new Ctor();
-      var audio = KvWeb.audio;
-      var attachPending = function() {
-        // A looping sound asked for before the gesture (the title's) is heard from now on.
-        var voice = KvWeb.voice;
-        if (voice && voice.loop && !voice.source) KvWeb.attach(voice);
-      };
-      if (audio.state === 'running') attachPending();
-      else audio.resume().then(attachPending, function() {});
+    gesture: function() {
+      KvWeb.gestured = true;
+      // A looping sound asked for before the gesture (the title's) is heard from now on.
+      var voice = KvWeb.voice;
+      if (voice && voice.loop && !voice.source) KvWeb.attach(voice);
     },
 
     attach: function(voice) {
+      var buffer = KvWeb.sounds[voice.id];
+      var Ctor = window.AudioContext || window.webkitAudioContext;
+      if (!KvWeb.gestured || !buffer || !Ctor) return;
+      clearTimeout(KvWeb.idleTimer);
+      if (!KvWeb.audio) KvWeb.audio = new Ctor();
       var audio = KvWeb.audio;
-      if (!audio || audio.state !== 'running') return;
+      if (audio.state !== 'running') {
+        audio.resume().then(function() {
+          if (KvWeb.voice === voice && !voice.source) KvWeb.attach(voice);
+        }, function() {});
+        return;
+      }
       var source = audio.createBufferSource();
-      source.buffer = KvWeb.sounds[voice.id];
+      source.buffer = buffer;
       source.loop = voice.loop;
       var gain = audio.createGain();
       source.connect(gain);
       gain.connect(audio.destination);
+      source.onended = function() {
+        if (KvWeb.voice === voice) KvWeb.voice = null;
+        if (!KvWeb.voice) KvWeb.idleSoon();
+      };
       source.start();
       voice.source = source;
       voice.gain = gain;
+    },
+
+    // Nothing plays: the context sleeps unless a sound starts within the moment.
+    idleSoon: function() {
+      clearTimeout(KvWeb.idleTimer);
+      KvWeb.idleTimer = setTimeout(function() {
+        var audio = KvWeb.audio;
+        if (audio && audio.state === 'running' && !(KvWeb.voice && KvWeb.voice.source))
+          audio.suspend().catch(function() {});
+      }, KvWeb.idleMs);
+    },
+
+    // The sound bank, fetched once the title is on screen: DATA's own copy, read by the game
+    // when the loop next runs. Play never waits for it.
+    fetchSoundBank: function() {
+      if (KvWeb.bankAsked) return;
+      KvWeb.bankAsked = true;
+      var url = Module.locateFile ? Module.locateFile('one.sf', '') : 'one.sf';
+      Module.kvSounds = {state: 'loading', askedMs: performance.now()};
+      fetch(url).then(function(response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.arrayBuffer();
+      }).then(function(buffer) {
+        FS.writeFile('/game/DATA/one.sf', new Uint8Array(buffer));
+        Module.kvSounds.state = 'arrived';
+        Module.kvSounds.bytes = buffer.byteLength;
+        Module.kvSounds.arrivedMs = performance.now();
+        _kv_web_sound_bank_arrived();
+      }).catch(function(error) {
+        Module.kvSounds.state = 'failed';
+        console.warn('korvane2: the sounds could not be fetched (the game stays silent): ' + error);
+      });
     },
 
     cut: function() {
@@ -49,7 +97,9 @@ mergeInto(LibraryManager.library, {
       var now = KvWeb.audio.currentTime;
       voice.gain.gain.setValueAtTime(voice.gain.gain.value, now);
       voice.gain.gain.linearRampToValueAtTime(0, now + KvWeb.fadeSeconds);
+      voice.source.onended = null;
       voice.source.stop(now + KvWeb.fadeSeconds);
+      KvWeb.idleSoon();
     },
 
     // Fullscreen takes the picture with the touch controls around it.
@@ -73,9 +123,8 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('fullscreenchange', relayout);
     KvWeb.canvas = document.getElementById('screen');
     KvWeb.context = KvWeb.canvas.getContext('2d', {alpha: false});
-    var unlock = function() { KvWeb.unlockAudio(); };
     ['keydown', 'mousedown', 'touchstart'].forEach(function(type) {
-      window.addEventListener(type, unlock, true);
+      window.addEventListener(type, KvWeb.gesture, true);
     });
     Module.kvToggleFullscreen = function() { _kv_web_toggle_fullscreen(); };
     // A level pack chosen with the page's picker or dropped on the picture: its bytes go to
@@ -113,6 +162,7 @@ mergeInto(LibraryManager.library, {
       if (event.dataTransfer && event.dataTransfer.files.length) playLevels(event.dataTransfer.files[0]);
     });
     Module.kvStatus = Module.kvStatus || {};
+    Module.kvSounds = {state: 'waiting'};
     Module.kvFrameCosts = [];   // each frame's own work in ms, waits left out
     Module.kvFrameStates = [];  // the game's state when each began
     Module.kvFlushes = 0;
@@ -243,33 +293,33 @@ mergeInto(LibraryManager.library, {
     if (document.fullscreenElement) document.exitFullscreen().catch(function() {});
   },
 
+  // A sound as the bank holds it for the page (Ogg Opus), decoded by the browser in the
+  // background; a sound not decoded (yet) is a silent slot.
   kv_web_sound_prepare__deps: ['$KvWeb'],
-  kv_web_sound_prepare: function(id, samples, bytes, channels, rate, bits, floating) {
-    var width = bits / 8;
-    var frames = Math.floor(bytes / (width * channels));
-    if (frames <= 0 || channels <= 0 || rate <= 0) return;
-    var buffer = new AudioBuffer({length: frames, numberOfChannels: channels, sampleRate: rate});
-    var view = new DataView(HEAPU8.buffer, samples, frames * channels * width);
-    for (var c = 0; c < channels; ++c) {
-      var out = buffer.getChannelData(c);
-      for (var i = 0; i < frames; ++i) {
-        var at = (i * channels + c) * width;
-        var value;
-        if (floating) value = view.getFloat32(at, true);
-        else if (bits === 8) value = (view.getUint8(at) - 128) / 128;
-        else if (bits === 16) value = view.getInt16(at, true) / 32768;
-        else if (bits === 24) value = ((view.getUint16(at, true) | (view.getInt8(at + 2) << 16))) / 8388608;
-        else value = view.getInt32(at, true) / 2147483648;
-        out[i] = value;
-      }
-    }
-    KvWeb.sounds[id] = buffer;
+  kv_web_sound_prepare: function(id, image, length) {
+    var Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+    if (!Offline) return;
+    if (!KvWeb.decoder) KvWeb.decoder = new Offline(1, 1, 48000);
+    var generation = KvWeb.generation;
+    var sounds = Module.kvSounds;
+    sounds.pending = (sounds.pending || 0) + 1;
+    var settled = function() {
+      if (--sounds.pending === 0) sounds.decodedMs = performance.now();
+    };
+    KvWeb.decoder.decodeAudioData(HEAPU8.slice(image, image + length).buffer, function(buffer) {
+      if (generation === KvWeb.generation) KvWeb.sounds[id] = buffer;
+      sounds.decoded = (sounds.decoded || 0) + 1;
+      settled();
+    }, function() {
+      settled();
+    });
   },
 
   kv_web_sound_forget__deps: ['$KvWeb'],
   kv_web_sound_forget: function() {
     KvWeb.cut();
     KvWeb.sounds = [];
+    KvWeb.generation++;
   },
 
   // Starting a sound replaces whatever the voice played. Whether it still plays is told by the
@@ -353,9 +403,16 @@ mergeInto(LibraryManager.library, {
     document.body.dataset.phase = UTF8ToString(phase);
   },
 
+  kv_web_publish_status__deps: ['$KvWeb'],
   kv_web_publish_status: function(json) {
     Module.kvStatus = JSON.parse(UTF8ToString(json));
-    if (Module.kvStatus.repaints > 0 && !Module.kvTitleMs) Module.kvTitleMs = performance.now();
+    if (Module.kvStatus.repaints > 0 && !Module.kvTitleMs) {
+      Module.kvTitleMs = performance.now();
+      if (Module.kvOnTitle) Module.kvOnTitle();
+      // Once the browser has shown the title (a hidden page shows nothing: soon anyway).
+      requestAnimationFrame(function() { setTimeout(KvWeb.fetchSoundBank, 0); });
+      setTimeout(KvWeb.fetchSoundBank, 500);
+    }
   },
 
   kv_web_frame_cost: function(milliseconds) {

@@ -216,4 +216,13 @@ bool WriteIconTheme(const std::filesystem::path& folder, const Bitmap& icon) {
   return ok;
 }
 
+bool WritePageIcons(const std::filesystem::path& folder, const Bitmap& icon) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  bool ok = !error;
+  for (int size : kPageIconSizes)
+    ok = WriteIconPng(folder / ("icon-" + std::to_string(size) + ".png"), icon, size) && ok;
+  return ok;
+}
+
 }  // namespace kv::art

@@ -27,4 +27,11 @@ bool WriteIconPng(const std::filesystem::path& path, const Bitmap& icon, int siz
 // where there is one, else `icon` scaled.
 bool WriteIconTheme(const std::filesystem::path& folder, const Bitmap& icon);
 
+// The sizes the web page's icons come in: the tab's, the home screen's on iOS (180) and the web
+// app manifest's two (192 and 512), which phones ask for.
+inline constexpr int kPageIconSizes[] = {32, 180, 192, 512};
+
+// Writes <folder>/icon-<n>.png for every page size, `icon` scaled.
+bool WritePageIcons(const std::filesystem::path& folder, const Bitmap& icon);
+
 }  // namespace kv::art

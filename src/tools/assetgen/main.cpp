@@ -2,6 +2,7 @@
 // fonts, the same bytes on every run.
 //   assetgen --fonts <folder with the DejaVu fonts> --out <DATA folder> [--previews <folder>]
 //            [--icons <folder>]   (the desktop's icon theme: hicolor/<n>x<n>/apps/korvane2.png)
+//            [--page-icons <folder>]   (the web page's: icon-<n>.png)
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -11,7 +12,7 @@
 #include "tools/assetgen/preview_scenes.h"
 
 int main(int argc, char** argv) {
-  std::filesystem::path fonts, out, previews, icons;
+  std::filesystem::path fonts, out, previews, icons, pageIcons;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view option = argv[i];
     if (option == "--fonts")
@@ -22,12 +23,14 @@ int main(int argc, char** argv) {
       previews = argv[i + 1];
     else if (option == "--icons")
       icons = argv[i + 1];
+    else if (option == "--page-icons")
+      pageIcons = argv[i + 1];
   }
   if (fonts.empty() || out.empty()) {
     std::fprintf(
         stderr,
         "usage: assetgen --fonts <dejavu folder> --out <DATA folder> [--previews <folder>] "
-        "[--icons <folder>]\n");
+        "[--icons <folder>] [--page-icons <folder>]\n");
     return 2;
   }
   const auto set = kv::art::MakeAssetSet(fonts);
@@ -49,6 +52,10 @@ int main(int argc, char** argv) {
   }
   if (!icons.empty() && !kv::art::WriteIconTheme(icons, kv::art::MakeIcon(*set))) {
     std::fprintf(stderr, "assetgen: could not write the icons into %s\n", icons.c_str());
+    return 1;
+  }
+  if (!pageIcons.empty() && !kv::art::WritePageIcons(pageIcons, kv::art::MakeIcon(*set))) {
+    std::fprintf(stderr, "assetgen: could not write the page's icons into %s\n", pageIcons.c_str());
     return 1;
   }
   return 0;
