@@ -152,8 +152,10 @@ void Listen(WebHost* host) {
   emscripten_set_mousemove_callback("#screen", host, EM_TRUE, on ? OnMouse : nullptr);
   // A release anywhere ends a press that began on the picture, as the desktop's capture does.
   emscripten_set_mouseup_callback(window, host, EM_TRUE, on ? OnMouse : nullptr);
-  emscripten_set_blur_callback(window, host, EM_TRUE, on ? OnBlur : nullptr);
-  emscripten_set_focus_callback(window, host, EM_TRUE, on ? OnFocus : nullptr);
+  // Only the window's own focus counts: heard in the capture phase, the focus moving between the
+  // page's fields and buttons (the phone's name field, above all) would pause the next game.
+  emscripten_set_blur_callback(window, host, EM_FALSE, on ? OnBlur : nullptr);
+  emscripten_set_focus_callback(window, host, EM_FALSE, on ? OnFocus : nullptr);
   emscripten_set_visibilitychange_callback(host, EM_TRUE, on ? OnVisibility : nullptr);
 }
 
