@@ -16,27 +16,37 @@ namespace {
 constexpr const char* kGameFolder = "/game";
 constexpr const char* kSavedFile = "/saved/one.cfg";
 
-// What the page's tests and its status line read: the state of the game after each event.
-void PublishStatus(kv::TKVForm& form, kv::WebHost& host, int run) {
-  const kv::PlayState& game = form.Game();
-  // The name being entered, as the page's tests read it: what typing can put there, and '?' for
-  // anything else a stored name may hold. Level names hold only letters, digits, spaces and
-  // . , @ _ *: nothing to escape.
+// A name as the page's tests read it: what typing can put there, and '?' for anything else a
+// stored name may hold. Level names hold only letters, digits, spaces and . , @ _ *: nothing to
+// escape.
+std::string StatusName(const std::string& stored) {
   std::string name;
-  for (char c : game.bestPlayers.Slot(kv::kBestPlayerSlots).Name)
+  for (char c : stored)
     name += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' '
                 ? c
                 : '?';
-  char json[480];
+  return name;
+}
+
+// What the page's tests and its status line read: the state of the game after each event, with
+// the name being entered and the one the last name entry filed in the table.
+void PublishStatus(kv::TKVForm& form, kv::WebHost& host, int run) {
+  const kv::PlayState& game = form.Game();
+  const std::string name = StatusName(game.bestPlayers.Slot(kv::kBestPlayerSlots).Name);
+  const int rank = game.NewEntryRank;
+  const std::string filed =
+      rank >= 1 && rank < kv::kBestPlayerSlots ? StatusName(game.bestPlayers.Slot(rank).Name) : "";
+  char json[512];
   std::snprintf(json, sizeof json,
                 "{\"run\":%d,\"running\":%s,\"gameState\":%d,\"paused\":%s,\"menuSelection\":%d,"
                 "\"chosenLevel\":%d,\"level\":%d,\"levelCount\":%d,\"levelName\":\"%s\","
-                "\"soundEnabled\":%s,\"frameTicks\":%d,\"repaints\":%d,\"name\":\"%s\"}",
+                "\"soundEnabled\":%s,\"frameTicks\":%d,\"repaints\":%d,\"name\":\"%s\","
+                "\"filed\":\"%s\"}",
                 run, form.Running ? "true" : "false", game.GameState,
                 game.Paused ? "true" : "false", game.MenuSelection, game.ChosenLevel,
                 game.progress.Level, game.grid.LevelCount, game.grid.LevelName.c_str(),
                 game.SoundEnabled ? "true" : "false", game.FrameTicks, host.RepaintCount(),
-                name.c_str());
+                name.c_str(), filed.c_str());
   host.PublishStatus(json);
 }
 

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {launchBrowser, openPage, pagePoint, siteDir, waitStatus} from './browser.mjs';
+import {holdUntil, launchBrowser, openPage, pagePoint, siteDir, waitStatus} from './browser.mjs';
 import {servePage} from './page_server.mjs';
 
 let server;
@@ -212,3 +212,119 @@ test('on a phone the close button\'s question goes unanswered: the game plays on
   assert.equal(await page.evaluate(() => document.body.dataset.phase), 'running');
   await context.close();
 });
+
+// The page keeps its best players in IndexedDB (the folder /saved, as Emscripten's IDBFS keeps
+// it, one record a file under its path). Once the page has kept the table it starts with, its
+// ten scores are set below zero in that very file (results at byte 300, 16 bytes a slot, the
+// score first, little-endian), so that it stays the page's own and every result beats it.
+async function keepATableEveryResultBeats(context) {
+  const page = await openPage(context);
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.Module && Module.kvFlushes >= 1);
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/saved');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const transaction = open.result.transaction('FILE_DATA', 'readwrite');
+      const store = transaction.objectStore('FILE_DATA');
+      const read = store.get('/saved/one.cfg');
+      read.onsuccess = () => {
+        const entry = read.result;
+        if (!entry || !entry.contents || entry.contents.length < 720) {
+          reject(new Error('the page kept no best-players file'));
+          return;
+        }
+        const bytes = entry.contents;
+        const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+        for (let slot = 0; slot < 10; ++slot)
+          view.setBigInt64(300 + 16 * slot, BigInt(-1000 * (slot + 1)), true);
+        store.put(entry, '/saved/one.cfg');
+      };
+      transaction.oncomplete = () => resolve();
+      transaction.onerror = () => reject(transaction.error);
+    };
+  }));
+  await page.close();
+}
+
+// From the menu, a game on level 1 ended at once by E: its result goes to name entry, where the
+// page has focused the name field for the phone's keyboard. The name offered (the table's last)
+// is erased first.
+async function toNameEntry(page) {
+  for (let guard = 0; guard < 8; ++guard) {
+    const menu = await waitStatus(page, 's.gameState === 2');
+    if (menu.menuSelection === 1) break;
+    await holdUntil(page, 'ArrowUp', `s.menuSelection !== ${menu.menuSelection}`);
+  }
+  await page.keyboard.press('Enter');
+  // Keys pressed while the level comes in are forgotten: E waits for the play's own frames.
+  const play = await waitStatus(page, 's.gameState === 0 && s.level === 1');
+  await waitStatus(page, `s.gameState === 0 && s.frameTicks > ${play.frameTicks + 1}`);
+  await page.keyboard.press('KeyE');
+  const entry = await waitStatus(page, 's.gameState === 5');
+  await page.waitForFunction(() => document.body.classList.contains('naming') &&
+                                   document.activeElement.id === 'name-field');
+  for (let i = 0; i < entry.name.length; ++i) await page.keyboard.press('Backspace');
+  await waitStatus(page, 's.name === ""');
+}
+
+// The phone's keyboard writes into the field as it does, then sends an Enter whose code is
+// empty (a virtual key has no place on a keyboard).
+async function typeInTheField(page, steps) {
+  await page.evaluate(steps => {
+    const field = document.getElementById('name-field');
+    for (const [event, value] of steps) {
+      if (event === 'compositionstart' || event === 'compositionend') {
+        field.dispatchEvent(new CompositionEvent(event, {data: value}));
+        continue;
+      }
+      field.value = value;
+      field.dispatchEvent(new InputEvent('input', {
+        inputType: event === 'compose' ? 'insertCompositionText' : 'insertText',
+        isComposing: event === 'compose', data: value}));
+    }
+  }, steps);
+}
+
+async function enterWithoutCode(page) {
+  await page.evaluate(() => {
+    const field = document.getElementById('name-field');
+    for (const type of ['keydown', 'keyup'])
+      field.dispatchEvent(new KeyboardEvent(type, {key: 'Enter', code: '', bubbles: true,
+                                                   cancelable: true}));
+  });
+}
+
+test('a phone\'s keyboard enters names as typed: committed at once, composed, Enter without a code',
+     async () => {
+       const context = await browser.newContext(
+           {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true});
+       await keepATableEveryResultBeats(context);
+       const page = await openPage(context);
+       await page.goto(server.url);
+       await waitStatus(page, 's.repaints >= 1');
+       await page.keyboard.press('Space');
+       await waitStatus(page, 's.gameState === 6 && s.running');
+       await page.keyboard.press('Space');
+
+       // "ann", then "a7" committed at once.
+       await toNameEntry(page);
+       await typeInTheField(page, [['insert', 'ann'], ['insert', 'anna7']]);
+       assert.equal((await waitStatus(page, 's.name.length >= 5')).name, 'ANNA7');
+       await enterWithoutCode(page);
+       assert.equal((await waitStatus(page, 's.gameState === 3')).filed, 'ANNA7');
+       await page.waitForFunction(() => !document.body.classList.contains('naming'));
+
+       // A composing keyboard's guesses a, an, ann, anna, then its commit.
+       await page.keyboard.press('Space');  // the best players back to the menu
+       await toNameEntry(page);
+       await typeInTheField(page, [['compositionstart', ''], ['compose', 'a'], ['compose', 'an'],
+                                   ['compose', 'ann'], ['compose', 'anna'],
+                                   ['compositionend', 'anna']]);
+       assert.equal((await waitStatus(page, 's.name.length >= 4')).name, 'ANNA');
+       await enterWithoutCode(page);
+       const filed = await waitStatus(page, 's.gameState === 3');
+       assert.equal(filed.filed, 'ANNA');
+       assert.deepEqual(page.errors, []);
+       await context.close();
+     });

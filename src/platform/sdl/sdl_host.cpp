@@ -5,7 +5,6 @@
 #include <cstring>
 #include <ctime>
 
-#include "platform/frame_period.h"
 #include "platform/input_event.h"
 #include "platform/screen_size.h"
 #include "platform/sdl/fade_out.h"
@@ -22,6 +21,8 @@ constexpr int kWidth = kScreenWidth;
 constexpr int kHeight = kScreenHeight;
 // A tail is halted a while after its fade has ended (at the latest one mixing period later).
 constexpr int kTailMs = 80;
+// With no frame due, the loop still looks round four times a second.
+constexpr int kIdleWaitMs = 250;
 
 // SDL_mixer's effect hook: fades the channel's own samples before they are mixed.
 void FadeEffect(int, void* stream, int length, void* fade) {
@@ -361,34 +362,17 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
   }
 }
 
-void SdlHost::Run(WindowEvents& events) {
-  // The next period starts when the frame has returned; frames and events share this thread.
-  Uint32 nextFrame = SDL_GetTicks() + kFramePeriodMs;
-  bool timerWasEnabled = false;
-  while (!terminated_) {
-    const bool timerEnabled = events.TimerEnabled();
-    if (timerEnabled && !timerWasEnabled) nextFrame = SDL_GetTicks() + kFramePeriodMs;
-    timerWasEnabled = timerEnabled;
-    int timeout = 250;
-    if (timerEnabled) {
-      const Uint32 now = SDL_GetTicks();
-      timeout = SDL_TICKS_PASSED(now, nextFrame) ? 0 : static_cast<int>(nextFrame - now);
-    }
-    // A held pad arrow repeats as a held key does.
-    const int repeat = gamepad_.UntilRepeat(SDL_GetTicks());
-    if (repeat >= 0 && repeat < timeout) timeout = repeat;
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeout)) {
-      HandleEvent(event, events);
-      while (!terminated_ && SDL_PollEvent(&event)) HandleEvent(event, events);
-    }
-    if (terminated_) break;
-    gamepad_.Repeat(SDL_GetTicks(), events);
-    if (events.TimerEnabled() && timerWasEnabled && SDL_TICKS_PASSED(SDL_GetTicks(), nextFrame)) {
-      events.ThreadedTimer1Timer();
-      nextFrame = SDL_GetTicks() + kFramePeriodMs;
-    }
+void SdlHost::AwaitInput(int timeoutMs, WindowEvents& events) {
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, timeoutMs < 0 ? kIdleWaitMs : timeoutMs)) {
+    HandleEvent(event, events);
+    while (!terminated_ && SDL_PollEvent(&event)) HandleEvent(event, events);
   }
 }
+
+// A held pad arrow repeats as a held key does.
+int SdlHost::UntilOwnInputMs() { return gamepad_.UntilRepeat(SDL_GetTicks()); }
+
+void SdlHost::AfterInput(WindowEvents& events) { gamepad_.Repeat(SDL_GetTicks(), events); }
 
 }  // namespace kv

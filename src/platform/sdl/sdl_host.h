@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/real_clock_loop.h"
 #include "platform/sdl/fade_out.h"
 #include "platform/sdl/gamepad.h"
 #include "platform/sdl/sdl_handles.h"
@@ -30,7 +31,7 @@ struct SdlHostOptions {
 // The real window: a borderless 640 x 400 picture zoomed by an integer factor (in fullscreen,
 // filling the screen sharp, or at the largest whole zoom), the keyboard and mouse, the 55 ms
 // frame timer and one SDL_mixer voice.
-class SdlHost : public Host {
+class SdlHost : public Host, private RealClockLoop {
  public:
   SdlHost() = default;
   ~SdlHost() override;
@@ -54,7 +55,7 @@ class SdlHost : public Host {
   // empty.
   const std::string& Notice() const { return notice_; }
   // Runs the event loop until the game terminates.
-  void Run(WindowEvents& events);
+  void Run(WindowEvents& events) { RunFrames(events); }
   // Whether the window fills the screen (Alt+Enter toggles it).
   bool Fullscreen() const;
 
@@ -86,6 +87,13 @@ class SdlHost : public Host {
   void SwitchScaling();
   void Present();
   double NowMs() const;
+
+  // The frame loop's clock and input: SDL's event queue, and the pad's repeats.
+  double ClockMs() const override { return NowMs(); }
+  bool Ended() const override { return terminated_; }
+  void AwaitInput(int timeoutMs, WindowEvents& events) override;
+  int UntilOwnInputMs() override;
+  void AfterInput(WindowEvents& events) override;
 
   bool videoReady_ = false;
   bool audioReady_ = false;

@@ -10,7 +10,6 @@
 #include <iterator>
 
 #include "base/replace_file.h"
-#include "platform/frame_period.h"
 #include "platform/screen_size.h"
 #include "platform/web/dom_key_mapping.h"
 #include "platform/window_events.h"
@@ -151,8 +150,10 @@ void Listen(WebHost* host) {
   emscripten_set_mousemove_callback("#screen", host, EM_TRUE, on ? OnMouse : nullptr);
   // A release anywhere ends a press that began on the picture, as the desktop's capture does.
   emscripten_set_mouseup_callback(window, host, EM_TRUE, on ? OnMouse : nullptr);
-  emscripten_set_blur_callback(window, host, EM_TRUE, on ? OnBlur : nullptr);
-  emscripten_set_focus_callback(window, host, EM_TRUE, on ? OnFocus : nullptr);
+  // Only the window's own focus counts: heard in the capture phase, the focus moving between the
+  // page's fields and buttons (the phone's name field, above all) would pause the next game.
+  emscripten_set_blur_callback(window, host, EM_FALSE, on ? OnBlur : nullptr);
+  emscripten_set_focus_callback(window, host, EM_FALSE, on ? OnFocus : nullptr);
   emscripten_set_visibilitychange_callback(host, EM_TRUE, on ? OnVisibility : nullptr);
 }
 
@@ -231,55 +232,54 @@ void WebHost::Relayout() {
 void WebHost::Run(WindowEvents& events) {
   terminated_ = false;
   kv_web_set_phase("running");
-  double nextFrame = emscripten_get_now() + kFramePeriodMs;
-  bool timerWasEnabled = false;
-  while (!terminated_) {
-    const bool timerEnabled = events.TimerEnabled();
-    if (timerEnabled && !timerWasEnabled) nextFrame = emscripten_get_now() + kFramePeriodMs;
-    timerWasEnabled = timerEnabled;
-    // The canvas has a new size (the window, fullscreen, a phone turned): after the page's own
-    // handlers have sized it.
-    if (kv_web_take_relayout() != 0) relayout_ = true;
-    handling_.clear();
-    handling_.swap(queue_);
-    for (const InputEvent& event : handling_) {
-      Handle(event, events);
-      if (terminated_) break;
-    }
-    if (terminated_) break;
-    if (levelsChosen_) {
-      levelsChosen_ = false;
-      events.FileDropped(kChosenLevelsFile);
-    }
-    if (soundBankArrived_) {
-      soundBankArrived_ = false;
-      if (soundBankArrival_) soundBankArrival_();
-    }
-    if (relayout_) {
-      relayout_ = false;
-      Relayout();
-    }
-    if (events.TimerEnabled() && timerWasEnabled && emscripten_get_now() >= nextFrame) {
-      // The next period starts when the frame has returned, as with the desktop's timer.
-      sleptMs_ = 0;
-      const double start = emscripten_get_now();
-      events.ThreadedTimer1Timer();
-      const double end = emscripten_get_now();
-      kv_web_frame_cost(end - start - sleptMs_);
-      nextFrame = end + kFramePeriodMs;
-    }
-    MirrorSavedFile();
-    if (reporter_) reporter_();
-    if (queue_.empty() && !levelsChosen_ && !soundBankArrived_) {
-      const double wait =
-          events.TimerEnabled() ? std::max(0.0, nextFrame - emscripten_get_now()) : kIdleWaitMs;
-      kv_web_wait(static_cast<int>(wait + 0.5));
-    }
-  }
+  RunFrames(events);
   // The close zone and Exit have saved the file just now.
   MirrorSavedFile();
   heldKeys_.clear();
   queue_.clear();
+  if (reporter_) reporter_();
+}
+
+double WebHost::ClockMs() const { return emscripten_get_now(); }
+
+void WebHost::AwaitInput(int timeoutMs, WindowEvents& events) {
+  if (queue_.empty() && !levelsChosen_ && !soundBankArrived_)
+    kv_web_wait(timeoutMs < 0 ? kIdleWaitMs : timeoutMs);
+  // The canvas has a new size (the window, fullscreen, a phone turned): after the page's own
+  // handlers have sized it.
+  if (kv_web_take_relayout() != 0) relayout_ = true;
+  handling_.clear();
+  handling_.swap(queue_);
+  for (const InputEvent& event : handling_) {
+    Handle(event, events);
+    if (terminated_) break;
+  }
+}
+
+void WebHost::AfterInput(WindowEvents& events) {
+  if (levelsChosen_) {
+    levelsChosen_ = false;
+    events.FileDropped(kChosenLevelsFile);
+  }
+  if (soundBankArrived_) {
+    soundBankArrived_ = false;
+    if (soundBankArrival_) soundBankArrival_();
+  }
+  if (relayout_) {
+    relayout_ = false;
+    Relayout();
+  }
+}
+
+void WebHost::Frame(WindowEvents& events) {
+  sleptMs_ = 0;
+  const double start = emscripten_get_now();
+  events.ThreadedTimer1Timer();
+  kv_web_frame_cost(emscripten_get_now() - start - sleptMs_);
+}
+
+void WebHost::AfterPass() {
+  MirrorSavedFile();
   if (reporter_) reporter_();
 }
 

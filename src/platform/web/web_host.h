@@ -8,6 +8,7 @@
 #include "platform/input_event.h"
 #include "platform/picture_layout.h"
 #include "platform/presented_picture.h"
+#include "platform/real_clock_loop.h"
 
 namespace kv {
 
@@ -18,7 +19,7 @@ class WindowEvents;
 // mouse, focus and visibility as the window's events, the 55 ms frame timer, one Web Audio voice,
 // and the best-players file kept in the browser's IndexedDB. The game's loop blocks as on the
 // desktop; it yields to the browser whenever it waits (the program is built with Asyncify).
-class WebHost : public Host {
+class WebHost : public Host, private RealClockLoop {
  public:
   // gameFile is the best-players file where the game reads and writes it (the page's memory);
   // savedFile is its copy in the folder kept in IndexedDB, which outlives the page.
@@ -70,6 +71,16 @@ class WebHost : public Host {
   void SwitchScaling();
 
  private:
+  // The frame loop's clock and input: the page's events, queued by its callbacks while the
+  // game waited, and what the page asked for meanwhile (levels chosen, a new size).
+  double ClockMs() const override;
+  bool Ended() const override { return terminated_; }
+  void AwaitInput(int timeoutMs, WindowEvents& events) override;
+  void AfterInput(WindowEvents& events) override;
+  // A frame, timed without the game's own waits for the page's frame-cost figure.
+  void Frame(WindowEvents& events) override;
+  void AfterPass() override;
+
   void Handle(const InputEvent& event, WindowEvents& events);
   void Relayout();
   void MirrorSavedFile();

@@ -1,9 +1,11 @@
 #include "tools/runner/monkey.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
-#include "platform/frame_period.h"
 #include "platform/headless_host.h"
+#include "platform/scripted_clock_loop.h"
 #include "shell/kv_form.h"
 #include "tools/runner/game_invariants.h"
 #include "tools/runner/input_delivery.h"
@@ -35,24 +37,29 @@ MonkeyResult RunMonkey(const MonkeyOptions& options) {
   MonkeyInput input(options.seed);
   auto instance = std::make_unique<Instance>(options.gameFolder, options.seed);
   result.instances = 1;
-  for (int64_t frame = 1; frame <= options.frames; ++frame) {
+  int32_t stateBefore = kStateTitle;
+  ScriptedPeriodHooks hooks;
+  hooks.input = [&](int64_t frame) -> std::optional<ScriptedGame> {
+    if (frame > options.frames) return std::nullopt;
     if (instance->host.Terminated()) {
       instance->form->FormDestroy();
       instance.reset();
       instance = std::make_unique<Instance>(options.gameFolder, input.NextSeed());
       ++result.instances;
     }
-    TKVForm& form = *instance->form;
-    const PlayState& game = form.Game();
     for (const ScriptEvent& event : input.EventsForPeriod()) {
       if (instance->host.Terminated()) break;
-      DeliverInput(event, form);
+      DeliverInput(event, *instance->form);
     }
     instance->log.currentFrame = frame;
-    instance->host.AdvanceMs(kFramePeriodMs);
-    instance->invariants.BeforeFrame(game);
-    const int32_t stateBefore = game.GameState;
-    if (!instance->host.Terminated() && form.TimerEnabled()) form.ThreadedTimer1Timer();
+    return ScriptedGame{&instance->host, instance->form.get()};
+  };
+  hooks.beforeFrame = [&](int64_t) {
+    instance->invariants.BeforeFrame(instance->form->Game());
+    stateBefore = instance->form->Game().GameState;
+  };
+  hooks.afterPeriod = [&](int64_t frame) {
+    const PlayState& game = instance->form->Game();
     if (game.GameState == kStateNameEntry && stateBefore != kStateNameEntry) ++result.nameEntries;
     result.framesRun = frame;
     const std::string breach = instance->invariants.AfterFrame(game, &instance->log);
@@ -60,11 +67,14 @@ MonkeyResult RunMonkey(const MonkeyOptions& options) {
       result.ok = false;
       result.breach = "frame " + std::to_string(frame) + " (seed " + std::to_string(options.seed) +
                       "): " + breach;
-      return result;
+      return false;
     }
     if (game.GameState >= kStateTitle && game.GameState <= kStateStartPage)
       ++result.framesInState[static_cast<size_t>(game.GameState - kStateTitle)];
-  }
+    return true;
+  };
+  RunScriptedClock(hooks);
+  if (!result.ok) return result;
   instance->form->FormDestroy();
   return result;
 }

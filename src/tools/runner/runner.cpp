@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "persist/save_place.h"
-#include "platform/frame_period.h"
 #include "platform/headless_host.h"
+#include "platform/scripted_clock_loop.h"
 #include "shell/kv_form.h"
 #include "shell/record/recorded_table.h"
 #include "shell/record/state_json.h"
@@ -161,32 +161,40 @@ RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
   const int64_t frames = options.frames.value_or(lastEventFrame + 1);
   size_t next = 0;
   size_t check = 0;
-  for (int64_t frame = 0;; ++frame) {
+  // A script's frame F is the input made before period F + 1.
+  ScriptedPeriodHooks hooks;
+  hooks.input = [&](int64_t period) -> std::optional<ScriptedGame> {
+    const int64_t frame = period - 1;
     log.currentFrame = frame;
     for (; next < script.events.size() && script.events[next].frame == frame; ++next) {
       if (host.Terminated()) break;
       if (!Deliver(script.events[next], *form, host, shots, result.error)) {
         result.ok = false;
         result.error = "line " + std::to_string(script.events[next].line) + ": " + result.error;
-        return result;
+        return std::nullopt;
       }
     }
-    if (host.Terminated() || frame >= frames) break;
-    log.currentFrame = frame + 1;
-    host.AdvanceMs(kFramePeriodMs);
-    if (form->TimerEnabled()) form->ThreadedTimer1Timer();
-    result.framesRun = frame + 1;
-    if (options.afterFrame) options.afterFrame(frame + 1, form->Game(), host);
-    if (!shots.Error().empty()) break;
-    for (; check < script.checks.size() && script.checks[check].frame <= result.framesRun; ++check)
-      if (script.checks[check].frame == result.framesRun &&
-          StateDigest(*form) != script.checks[check].digest)
-        return Failed(result,
-                      "the replay differs from the recording at frame " +
-                          std::to_string(result.framesRun) + " (line " +
-                          std::to_string(script.checks[check].line) + ")",
-                      true);
-  }
+    if (host.Terminated() || frame >= frames) return std::nullopt;
+    log.currentFrame = period;
+    return ScriptedGame{&host, form.get()};
+  };
+  hooks.afterPeriod = [&](int64_t period) {
+    result.framesRun = period;
+    if (options.afterFrame) options.afterFrame(period, form->Game(), host);
+    if (!shots.Error().empty()) return false;
+    for (; check < script.checks.size() && script.checks[check].frame <= period; ++check)
+      if (script.checks[check].frame == period &&
+          StateDigest(*form) != script.checks[check].digest) {
+        result = Failed(result,
+                        "the replay differs from the recording at frame " + std::to_string(period) +
+                            " (line " + std::to_string(script.checks[check].line) + ")",
+                        true);
+        return false;
+      }
+    return true;
+  };
+  RunScriptedClock(hooks);
+  if (!result.ok) return result;
   if (!shots.Error().empty()) return Failed(result, shots.Error());
   if (const std::string unreached = shots.Unreached(); !unreached.empty())
     return Failed(result, unreached);

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace kv {
+
+class WindowEvents;
+
+// The frame loop of a host on a real clock, the desktop's window and the page alike: it waits
+// for the platform's input until the next period is due, hands it on, and runs one frame a
+// period while the game's timer is on. A period starts when the previous frame has returned, so
+// a slow frame delays the next one instead of piling frames up behind it.
+class RealClockLoop {
+ public:
+  virtual ~RealClockLoop() = default;
+
+ protected:
+  // Runs the loop until the host is told to terminate.
+  void RunFrames(WindowEvents& events);
+
+  virtual double ClockMs() const = 0;
+  virtual bool Ended() const = 0;
+  // Waits at most `timeoutMs` for input (-1: no frame is due, so as long as the host likes), not
+  // at all when some is waiting, and hands what came to the game until it ends the run.
+  virtual void AwaitInput(int timeoutMs, WindowEvents& events) = 0;
+  // The milliseconds until the host makes input of its own (a held pad arrow's repeat), -1 for
+  // none; AfterInput makes it.
+  virtual int UntilOwnInputMs() { return -1; }
+  virtual void AfterInput(WindowEvents& events) { static_cast<void>(events); }
+  // One frame: the game's timer event.
+  virtual void Frame(WindowEvents& events);
+  // After every pass of the loop, a frame run or not.
+  virtual void AfterPass() {}
+};
+
+}  // namespace kv
