@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/state_json.h"
+#include "support/temp_folder.h"
 #include "tools/runner/runner.h"
 
 namespace kv {
@@ -14,16 +15,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The rules need no pictures: the game plays in an empty folder of the test's own.
 nlohmann::json RunAndReadState(int32_t level, const std::string& text) {
+  testing::TempFolder work;
   RunOptions options;
+  options.gameFolder = work.Path();
   options.startLevel = level;
-  options.finalState = fs::temp_directory_path() / "kv-start-level-state.json";
+  options.finalState = work.Path() / "state.json";
   std::istringstream in(text);
   const RunResult result = RunScript(options, ParseScript(in));
   EXPECT_TRUE(result.ok) << result.error;
-  nlohmann::json state = testing::ReadState(*options.finalState);
-  fs::remove(*options.finalState);
-  return state;
+  return testing::ReadState(*options.finalState);
 }
 
 TEST(StartLevel, BeginsANormalGameOnTheLevelWithItsIntroFirst) {

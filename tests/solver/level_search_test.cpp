@@ -11,6 +11,7 @@
 
 #include "base/key_table.h"
 #include "game/level_pack_reader.h"
+#include "support/built_game.h"
 #include "support/state_json.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
@@ -22,20 +23,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path GameFolder() {
-  const char* build = std::getenv("KV_BUILD_DIR");
-  return fs::path(build != nullptr ? build : "build") / "game";
-}
-
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-SearchOptions OptionsFor(int level) {
+// The search and the replays of what it finds play in a copy of the built game inside `work`:
+// a game writes its best-players file into the folder it plays in.
+SearchOptions OptionsFor(int level, const testing::TempFolder& work) {
   SearchOptions options;
   options.level = level;
-  options.gameFolder = GameFolder();
+  options.gameFolder = testing::CopyOfBuiltGame(work, "game");
   return options;
 }
 
@@ -68,7 +66,8 @@ class SolvableLevelTest : public ::testing::TestWithParam<SolvableCase> {};
 // What the search finds must be a real way through: played by the runner with the game's
 // rules, its script completes the level with the score and lives the search promised.
 TEST_P(SolvableLevelTest, FoundWalkthroughCompletesTheLevelInTheRunner) {
-  SearchOptions options = OptionsFor(GetParam().level);
+  testing::TempFolder work;
+  SearchOptions options = OptionsFor(GetParam().level, work);
   options.seed = GetParam().seed;
   options.greed = GetParam().greed;
   const Walkthrough walkthrough = SearchLevel(options);
@@ -107,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(SmallLevels, SolvableLevelTest,
 // The committed walkthrough of the first level came from this search: it must find it again,
 // line for line, or the scripts in tests/walkthroughs no longer say what the solver does.
 TEST(LevelSearchTest, FindsTheCommittedWalkthroughAgain) {
-  const SearchOptions options = OptionsFor(1);
+  testing::TempFolder work;
+  const SearchOptions options = OptionsFor(1, work);
   const Walkthrough walkthrough = SearchLevel(options);
   ASSERT_TRUE(walkthrough.found);
   std::ostringstream script;
@@ -118,8 +118,10 @@ TEST(LevelSearchTest, FindsTheCommittedWalkthroughAgain) {
 // A search that meets its bound gives up and says so: nothing found, no keys, and how far it
 // went, instead of running on.
 TEST(LevelSearchTest, ReportsNoWalkthroughWithinItsBound) {
+  testing::TempFolder work;
+  const SearchOptions level11 = OptionsFor(11, work);
   for (const int64_t bound : {1, 20, 300}) {
-    SearchOptions options = OptionsFor(11);
+    SearchOptions options = level11;
     options.maxSituations = bound;
     const Walkthrough walkthrough = SearchLevel(options);
     EXPECT_FALSE(walkthrough.found) << bound;
@@ -135,7 +137,8 @@ TEST(LevelSearchTest, ReportsNoWalkthroughWithinItsBound) {
 TEST(SolvePlan, SolvesTheLevelsThatNeededHintsWithoutThem) {
   const double budget = kLevelCpuBudgetSeconds * KV_BUILD_SLOWDOWN;
   for (const int level : {9, 11}) {
-    const SolvedLevel solved = SolveLevel(OptionsFor(level), budget);
+    testing::TempFolder work;
+    const SolvedLevel solved = SolveLevel(OptionsFor(level, work), budget);
     ASSERT_TRUE(solved.walkthrough.found) << level;
     EXPECT_LE(solved.cpuSeconds, budget) << level;
     std::ostringstream script;
@@ -156,7 +159,8 @@ TEST(SolvePlan, ReportsALevelOfAPackWithoutAWay) {
   LevelPackReading reading =
       ReadLevelPack({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
   ASSERT_TRUE(reading.pack) << DescribeLevelPackError(reading.error);
-  SearchOptions options = OptionsFor(1);
+  testing::TempFolder work;
+  SearchOptions options = OptionsFor(1, work);
   options.levels = std::make_shared<const LevelPack>(std::move(*reading.pack));
   const SolvedLevel solved = SolveLevel(options, 5);
   EXPECT_FALSE(solved.walkthrough.found);

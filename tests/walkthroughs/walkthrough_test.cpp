@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "game/level_pack_file.h"
+#include "support/built_game.h"
 #include "support/state_json.h"
+#include "support/temp_folder.h"
 #include "tools/runner/runner.h"
 
 namespace kv {
@@ -72,10 +74,11 @@ TEST_P(WalkthroughTest, CompletesTheLevelWithTheRulesScore) {
   ASSERT_FALSE(text.empty()) << walk.script;
   const Expected expected = ReadExpectation(text);
 
+  // A copy of the built game, so that the run has its real pictures and sounds and writes its
+  // best-players file into a folder of its own.
+  testing::TempFolder work;
   RunOptions options;
-  // The built game folder, when there is one, so that the run has its real pictures and sounds.
-  if (const char* build = std::getenv("KV_BUILD_DIR"))
-    options.gameFolder = fs::path(build) / "game";
+  options.gameFolder = testing::CopyOfBuiltGame(work, "game");
   size_t levelCount = 11;
   if (!walk.levels.empty()) {
     std::string error;
@@ -84,14 +87,13 @@ TEST_P(WalkthroughTest, CompletesTheLevelWithTheRulesScore) {
     levelCount = options.levels->Levels.size();
   }
   options.startLevel = walk.firstLevel;
-  options.finalState = fs::temp_directory_path() / ("kv-walkthrough-" + ScriptName(walk) + ".json");
+  options.finalState = work.Path() / "state.json";
   std::istringstream in(text);
   const ParsedScript script = ParseScript(in);
   ASSERT_EQ(script.error, "");
   const RunResult result = RunScript(options, script);
   ASSERT_TRUE(result.ok) << result.error;
   const nlohmann::json state = testing::ReadState(*options.finalState);
-  fs::remove(*options.finalState);
   const nlohmann::json& progress = state.at("GameProgress");
 
   const int64_t gameState = state.at("GameState");
