@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 
 #include "support/built_game.h"
+#include "support/file_text.h"
 #include "support/state_json.h"
 #include "support/temp_folder.h"
 
@@ -19,11 +19,6 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 ParsedScript Parse(const std::string& text) {
   std::istringstream in(text);
@@ -67,9 +62,9 @@ TEST_F(RunnerTest, TheSameScriptAndSeedGiveTheSameStateAndPictures) {
   ASSERT_TRUE(Run(script("one"), 7).ok);
   ASSERT_TRUE(Run(script("two"), 7).ok);
   for (const char* suffix : {"-start.png", "-next.png", ".json"}) {
-    const std::string one = ReadAll(work_.Path() / (std::string("one") + suffix));
+    const std::string one = testing::ReadAll(work_.Path() / (std::string("one") + suffix));
     EXPECT_FALSE(one.empty()) << suffix;
-    EXPECT_EQ(one, ReadAll(work_.Path() / (std::string("two") + suffix))) << suffix;
+    EXPECT_EQ(one, testing::ReadAll(work_.Path() / (std::string("two") + suffix))) << suffix;
   }
 }
 
@@ -108,13 +103,14 @@ TEST_F(RunnerTest, ShotNextCatchesAPictureInTheMiddleOfADissolve) {
                                    base + "start.png\n",
                                1);
   ASSERT_TRUE(result.ok) << result.error;
-  const std::string title = ReadAll(work_.Path() / "title.png");
-  const std::string half = ReadAll(work_.Path() / "half.png");
-  const std::string start = ReadAll(work_.Path() / "start.png");
+  const std::string title = testing::ReadAll(work_.Path() / "title.png");
+  const std::string half = testing::ReadAll(work_.Path() / "half.png");
+  const std::string start = testing::ReadAll(work_.Path() / "start.png");
   ASSERT_FALSE(half.empty());
   EXPECT_TRUE(half != title) << "the 8th picture still shows the title";
   EXPECT_TRUE(half != start) << "the 8th picture already shows the whole start page";
-  EXPECT_TRUE(ReadAll(work_.Path() / "whole.png") == start) << "the 16th picture ends the dissolve";
+  EXPECT_TRUE(testing::ReadAll(work_.Path() / "whole.png") == start)
+      << "the 16th picture ends the dissolve";
 }
 
 TEST_F(RunnerTest, ACloseEndsTheRun) {

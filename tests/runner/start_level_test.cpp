@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
-#include "support/state_json.h"
+#include "support/script_run.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
 
@@ -18,14 +15,9 @@ namespace fs = std::filesystem;
 // The rules need no pictures: the game plays in an empty folder of the test's own.
 nlohmann::json RunAndReadState(int32_t level, const std::string& text) {
   testing::TempFolder work;
-  RunOptions options;
-  options.gameFolder = work.Path();
+  RunOptions options = testing::RunOptionsIn(work.Path(), work);
   options.startLevel = level;
-  options.finalState = work.Path() / "state.json";
-  std::istringstream in(text);
-  const RunResult result = RunScript(options, ParseScript(in));
-  EXPECT_TRUE(result.ok) << result.error;
-  return testing::ReadState(*options.finalState);
+  return testing::RunToFinalState(options, text);
 }
 
 TEST(StartLevel, BeginsANormalGameOnTheLevelWithItsIntroFirst) {

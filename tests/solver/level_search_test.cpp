@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "base/key_table.h"
 #include "game/level_pack_reader.h"
 #include "support/built_game.h"
-#include "support/state_json.h"
+#include "support/file_text.h"
+#include "support/script_run.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
 #include "tools/solver/solve_plan.h"
@@ -22,11 +20,6 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The search and the replays of what it finds play in a copy of the built game inside `work`:
 // a game writes its best-players file into the folder it plays in.
@@ -40,19 +33,12 @@ SearchOptions OptionsFor(int level, const testing::TempFolder& work) {
 // Plays the walkthrough's script through the runner as korvane2-run --start-level would and
 // returns the state JSON at its end.
 nlohmann::json Replay(const SearchOptions& search, const std::string& script) {
-  std::istringstream in(script);
-  const ParsedScript parsed = ParseScript(in);
-  EXPECT_EQ(parsed.error, "") << script;
   testing::TempFolder work;
-  RunOptions options;
-  options.gameFolder = search.gameFolder;
+  RunOptions options = testing::RunOptionsIn(search.gameFolder, work);
   options.seed = search.seed;
   options.startLevel = search.level;
   options.levels = search.levels;
-  options.finalState = work.Path() / "state.json";
-  const RunResult result = RunScript(options, parsed);
-  EXPECT_TRUE(result.ok) << result.error;
-  return testing::ReadState(*options.finalState);
+  return testing::RunToFinalState(options, script);
 }
 
 struct SolvableCase {
@@ -112,7 +98,7 @@ TEST(LevelSearchTest, FindsTheCommittedWalkthroughAgain) {
   ASSERT_TRUE(walkthrough.found);
   std::ostringstream script;
   WriteWalkthroughScript(script, options, walkthrough);
-  EXPECT_EQ(script.str(), ReadAll(fs::path(KV_WALKTHROUGH_DIR) / "level01.txt"));
+  EXPECT_EQ(script.str(), testing::ReadAll(fs::path(KV_WALKTHROUGH_DIR) / "level01.txt"));
 }
 
 // A search that meets its bound gives up and says so: nothing found, no keys, and how far it

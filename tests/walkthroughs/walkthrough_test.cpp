@@ -2,10 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -13,7 +10,8 @@
 
 #include "game/level_pack_file.h"
 #include "support/built_game.h"
-#include "support/state_json.h"
+#include "support/file_text.h"
+#include "support/script_run.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
 
@@ -21,11 +19,6 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Expected {
   int64_t gameState = -9;
@@ -70,15 +63,14 @@ class WalkthroughTest : public ::testing::TestWithParam<Walk> {};
 
 TEST_P(WalkthroughTest, CompletesTheLevelWithTheRulesScore) {
   const Walk& walk = GetParam();
-  const std::string text = ReadAll(fs::path(KV_WALKTHROUGH_DIR) / walk.script);
+  const std::string text = testing::ReadAll(fs::path(KV_WALKTHROUGH_DIR) / walk.script);
   ASSERT_FALSE(text.empty()) << walk.script;
   const Expected expected = ReadExpectation(text);
 
   // A copy of the built game, so that the run has its real pictures and sounds and writes its
   // best-players file into a folder of its own.
   testing::TempFolder work;
-  RunOptions options;
-  options.gameFolder = testing::CopyOfBuiltGame(work, "game");
+  RunOptions options = testing::RunOptionsIn(testing::CopyOfBuiltGame(work, "game"), work);
   size_t levelCount = 11;
   if (!walk.levels.empty()) {
     std::string error;
@@ -87,13 +79,8 @@ TEST_P(WalkthroughTest, CompletesTheLevelWithTheRulesScore) {
     levelCount = options.levels->Levels.size();
   }
   options.startLevel = walk.firstLevel;
-  options.finalState = work.Path() / "state.json";
-  std::istringstream in(text);
-  const ParsedScript script = ParseScript(in);
-  ASSERT_EQ(script.error, "");
-  const RunResult result = RunScript(options, script);
-  ASSERT_TRUE(result.ok) << result.error;
-  const nlohmann::json state = testing::ReadState(*options.finalState);
+  const nlohmann::json state = testing::RunToFinalState(options, text);
+  ASSERT_FALSE(state.empty());
   const nlohmann::json& progress = state.at("GameProgress");
 
   const int64_t gameState = state.at("GameState");
