@@ -93,14 +93,15 @@ TEST_P(WalkthroughTest, CompletesTheLevelWithTheRulesScore) {
     EXPECT_NE(gameState, 0);
     EXPECT_NE(gameState, 1);
   }
-  EXPECT_EQ(gameState == 1, expected.gameState == 1);
   EXPECT_EQ(progress.at("Level"), level + 1);
-  EXPECT_EQ(expected.level, level + 1);
-  EXPECT_EQ(progress.at("Score"), expected.score);
-  EXPECT_EQ(progress.at("CheckpointScore"), expected.score);
   EXPECT_EQ(progress.at("CheckpointLevel"), level + 1);
+  EXPECT_EQ(progress.at("CheckpointScore"), progress.at("Score"));
+  EXPECT_GE(progress.at("Lives"), 5);  // no life lost on the way
+  // The game ends as the script's header says, which the solver wrote from the run it found.
+  EXPECT_EQ(gameState, expected.gameState);
+  EXPECT_EQ(progress.at("Level"), expected.level);
+  EXPECT_EQ(progress.at("Score"), expected.score);
   EXPECT_EQ(progress.at("Lives"), expected.lives);
-  EXPECT_GE(expected.lives, 5);  // no life lost on the way
 }
 
 std::vector<Walk> BuiltInWalks() {
