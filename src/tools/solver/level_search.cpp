@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "game/cell_codes.h"
+#include "game/level_clock.h"
 #include "platform/headless_host.h"
 #include "shell/kv_form.h"
 #include "shell/run_frame.h"
@@ -170,7 +171,7 @@ class Searcher {
     if (options_.keepCrumblingFloor && CountFloor(s.grid, kCrumblingFloor) < crumblingCells_)
       return Outcome::kLost;
     // Once the time is out the floor crumbles: a walkthrough finishes in time.
-    if (s.grid.TimeLimit - s.LevelTicks / 20 < 0) return Outcome::kLost;
+    if (ClockUnitsLeft(s) < 0) return Outcome::kLost;
     return Outcome::kGoingOn;
   }
 
@@ -183,11 +184,11 @@ class Searcher {
       case kIdle:
         return true;
       case kWalking:
-        return p.Step + 1 > 2;
+        return p.Step + 1 > kWalkTicks;
       case kJumping:
-        return p.Step + 1 > 4;
+        return p.Step + 1 > kJumpTicks;
       case kAppearing:
-        return p.Step + 1 > 2;
+        return p.Step + 1 > kAppearTicks;
       case kRafting:
         return p.Step == 0;
       default:  // teleporting, teetering, falling, exiting
