@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every 10th timer period is checked, and the last: a change shows within half a second of play.
+// Every 10th frame is checked, and the last: a change shows within half a second of play.
 constexpr int64_t kCheckEvery = 10;
 
 struct GoldenCase {
@@ -38,10 +38,10 @@ std::string Describe(const GoldenCase& c) {
     std::snprintf(text, sizeof text, "tests/walkthroughs/level%02d.txt from level %d, seed 1",
                   c.level, c.level);
   else
-    std::snprintf(text, sizeof text, "%lld periods of monkey input seed %u from level %d, seed 1",
+    std::snprintf(text, sizeof text, "%lld frames of monkey input seed %u from level %d, seed 1",
                   static_cast<long long>(c.monkeyFrames), c.monkeySeed, c.level);
   return std::string("Golden replay: ") + text +
-         ",\nevery 10th timer period and the last. After an intended change of play or pictures,\n"
+         ",\nevery 10th frame and the last. After an intended change of play or pictures,\n"
          "re-record with scripts/record-golden and read the diff: it shows the frames that moved.";
 }
 

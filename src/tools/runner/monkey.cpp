@@ -44,7 +44,7 @@ MonkeyResult RunMonkey(const MonkeyOptions& options) {
     }
     TKVForm& form = *instance->form;
     const PlayState& game = form.Game();
-    for (const ScriptEvent& event : input.EventsForPeriod()) {
+    for (const ScriptEvent& event : input.EventsForFrame()) {
       if (instance->host.Terminated()) break;
       DeliverInput(event, form);
     }

@@ -25,7 +25,7 @@ constexpr int kChoices[5] = {0, kKeyLeft, kKeyRight, kKeyUp, kKeyDown};
 struct Decision {
   int64_t parent = -1;
   int key = 0;
-  int64_t holdFrame = 0;  // the period the key was held through
+  int64_t holdFrame = 0;  // the frame the key was held through
 };
 
 struct Open {
@@ -72,13 +72,13 @@ class Searcher {
     form_->StartProgram();
     const bool wholeGame = options.leadInFrames > 0;
     BeginGameOnLevel(*form_, wholeGame ? 1 : options.level);
-    // The first period runs the level's intro, as in the runner.
+    // The first frame runs the level's intro, as in the runner.
     form_->ThreadedTimer1Timer();
     // A whole game plays the levels before as found, then this level's intro.
     size_t next = 0;
-    for (int64_t period = 2; wholeGame && period <= options.leadInFrames + 1; ++period) {
+    for (int64_t frame = 2; wholeGame && frame <= options.leadInFrames + 1; ++frame) {
       int key = 0;
-      if (next < options.leadIn.size() && options.leadIn[next].frame == period)
+      if (next < options.leadIn.size() && options.leadIn[next].frame == frame)
         key = options.leadIn[next++].key;
       Game() = Tick(Game(), key);
     }
@@ -152,7 +152,7 @@ class Searcher {
     return frame + options_.greed * ExitDistance(s);
   }
 
-  // One timer period with the key (0: none) held through it and released after it.
+  // One frame with the key (0: none) held through it and released after it.
   PlayState Tick(const PlayState& from, int key) {
     PlayState& game = Game();
     game = from;
@@ -175,8 +175,8 @@ class Searcher {
     return Outcome::kGoingOn;
   }
 
-  // Whether the next period may read the direction keys: only an idle player, an arrival, the
-  // end of appearing and the end of a raft ride lead to the keys being read. Any other period
+  // Whether the next frame may read the direction keys: only an idle player, an arrival, the
+  // end of appearing and the end of a raft ride lead to the keys being read. Any other frame
   // plays on alike whatever is held.
   static bool MayReadKeys(const PlayState& s) {
     const Player& p = s.player;
@@ -196,7 +196,7 @@ class Searcher {
     }
   }
 
-  // Runs periods without keys until one comes whose outcome depends on the keys held.
+  // Runs frames without keys until one comes whose outcome depends on the keys held.
   Outcome AdvanceToDecision(PlayState& state, int64_t& frame) {
     for (;;) {
       const Outcome outcome = Judge(state);
@@ -232,7 +232,7 @@ class Searcher {
   SearchOptions options_;
   HeadlessHost host_;
   std::unique_ptr<TKVForm> form_;
-  int64_t startFrame_ = 1;  // the period the search starts after
+  int64_t startFrame_ = 1;  // the frame the search starts after
   int32_t startLives_ = 0;
   int crumblingCells_ = 0;
   std::vector<Decision> decisions_;
