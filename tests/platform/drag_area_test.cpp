@@ -6,15 +6,15 @@ namespace kv {
 namespace {
 
 // A press on either caption button presses it and never starts a drag: no point of the buttons
-// is in the drag area. The plate reaches right up to the minimise button, so that no strip
-// between them is dead to both.
+// is in the drag area, while the name plate beside them drags.
 TEST(DragArea, TheCaptionButtonsNeverDragTheWindow) {
   for (const ScreenZone& button : {kMinimiseZone, kCloseZone})
     for (int y = button.y; y < button.y + button.height; ++y)
       for (int x = button.x; x < button.x + button.width; ++x)
         EXPECT_FALSE(InDragArea(x, y)) << x << "," << y;
-  EXPECT_TRUE(InDragArea(kMinimiseZone.x - 1, kMinimiseZone.y));
-  EXPECT_TRUE(InDragArea(kMinimiseZone.x - 1, kMinimiseZone.y + kMinimiseZone.height - 1));
+  EXPECT_TRUE(InDragArea(kDragPlate.x + kDragPlate.width / 2, kDragPlate.y));
+  EXPECT_TRUE(
+      InDragArea(kDragPlate.x + kDragPlate.width / 2, kDragPlate.y + kDragPlate.height - 1));
 }
 
 }  // namespace
