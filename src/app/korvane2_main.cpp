@@ -80,7 +80,7 @@ void PrintHelp(const std::vector<kv::GameFolder>& places) {
       "  --record FILE\n"
       "               write what you do as a script that korvane2-run replays without a\n"
       "               window: the clock seed, then each key, click, mouse move and window\n"
-      "               event at the timer period it reached the game, and at the end the state\n"
+      "               event at the frame it reached the game in, and at the end the state\n"
       "               the game ended in. The lines go to FILE.partial as you play (a game that\n"
       "               crashes leaves it there, replayable up to the crash); the finished\n"
       "               recording is renamed to FILE when the game ends. FILE is new or a plain\n"
@@ -259,7 +259,7 @@ int main(int argc, char** argv) {
     recorder.CheckStates([&form] { return kv::StateDigest(*form); });
     host.Run(recorder);
     form->FormDestroy();
-    recorder.Comment("the game ended after " + std::to_string(recorder.Frame()) + " timer periods");
+    recorder.Comment("the game ended after " + std::to_string(recorder.Frame()) + " frames");
     recorder.Comment(kv::kFinalStateMark + kv::RecordedState(*form, true).dump());
     std::string error;
     if (!recording.Finish(error)) std::fprintf(stderr, "korvane2: %s\n", error.c_str());

@@ -15,8 +15,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kWalkTicks = 2;
-constexpr int kJumpTicks = 4;
 constexpr int kRaftTicks = 8;
 
 // Player frames of a walk and of a jump, by direction (1..4) and step.
@@ -102,7 +100,7 @@ void Appearing(PlayState& game, Machinery& machine) {
   Player& player = game.player;
   if (player.Step == 1) PlayEffect(machine.sound, game.SoundEnabled, kSoundAppear);
   player.Step += 1;
-  if (player.Step > 2) {
+  if (player.Step > kAppearTicks) {
     player.Step = 0;
     player.Frame = 1;
     player.Motion = kIdle;

@@ -15,6 +15,11 @@ enum Motion : int32_t {
   kExiting = 9,
 };
 
+// The ticks a motion lasts before the player stands (or arrives) and may be steered again.
+constexpr int32_t kWalkTicks = 2;
+constexpr int32_t kJumpTicks = 4;
+constexpr int32_t kAppearTicks = 2;
+
 struct Player {
   int32_t FromCol = 1;
   int32_t FromRow = 1;

@@ -5,6 +5,7 @@
 #include "game/play_sounds.h"
 #include "game/play_state.h"
 #include "game/tile_placement.h"
+#include "platform/screen_size.h"
 
 namespace kv {
 
@@ -16,9 +17,9 @@ void RestartStar(Star& star, Random& random) {
   star.Speed = random.Next(15) + 2;
   if (random.Next(2) != 0) {
     star.X = 0;
-    star.Y = random.Next(400);
+    star.Y = random.Next(kScreenHeight);
   } else {
-    star.X = random.Next(640);
+    star.X = random.Next(kScreenWidth);
     star.Y = 0;
   }
 }
@@ -95,7 +96,7 @@ void MoveStar(PlayState& game, Screen& screen, int index) {
     star.X += 2 * (star.Speed / 2);
     star.Y += star.Speed / 2;
   }
-  if (star.Y >= 400 || star.X > 640) RestartStar(star, game.random);
+  if (star.Y >= kScreenHeight || star.X > kScreenWidth) RestartStar(star, game.random);
   if (star.X <= 0 || star.Y <= 0) return;
   Bitmap& target = *screen.DrawTarget;
   // Only the dark blues of the sky take a star.

@@ -8,6 +8,7 @@
 #include "game/machinery.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "game/tick_counter.h"
 
 namespace kv {
 
@@ -34,7 +35,7 @@ void DrawStatusPanel(PlayState& game, Machinery& machine) {
   AssetCatalogue& assets = machine.assets;
   GameProgress& progress = game.progress;
   Bitmap& target = *machine.screen.DrawTarget;
-  game.PanelTicks = game.PanelTicks + 1 > 65535 ? 0 : game.PanelTicks + 1;
+  game.PanelTicks = AdvanceTick(game.PanelTicks);
 
   if (progress.Homework) {
     progress.Score = 0;

@@ -32,7 +32,7 @@ void Deliver(const InputEvent& event, WindowEvents& window) {
       window.AppActivate();
       break;
     case Kind::kMinimised:
-      window.AppMinimize();
+      window.AppMinimise();
       break;
     case Kind::kRestored:
       window.AppRestore();

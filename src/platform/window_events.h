@@ -20,7 +20,7 @@ class WindowEvents {
   // The application lost the input focus, got it back; the window was minimised, shown again.
   virtual void AppDeactivate() = 0;
   virtual void AppActivate() = 0;
-  virtual void AppMinimize() = 0;
+  virtual void AppMinimise() = 0;
   virtual void AppRestore() = 0;
   // The window manager's close (or SIGTERM/SIGINT): handled like the close zone.
   virtual void CloseRequested() = 0;

@@ -6,6 +6,7 @@
 #include "game/play_state.h"
 #include "graphics/data_manifest.h"
 #include "graphics/dissolve.h"
+#include "platform/screen_size.h"
 #include "screens/best_players_store.h"
 #include "screens/menu.h"
 
@@ -36,8 +37,8 @@ void InitGame(PlayState& game, Machinery& machine) {
   for (Star& star : game.stars) {
     star.ColourBase = 23;
     star.Speed = game.random.Next(15) + 2;
-    star.X = game.random.Next(640);
-    star.Y = game.random.Next(400);
+    star.X = game.random.Next(kScreenWidth);
+    star.Y = game.random.Next(kScreenHeight);
   }
   game.progress.Lives = 5;
   game.progress.Level = 1;

@@ -48,7 +48,7 @@ class TKVForm : public WindowEvents {
   void ThreadedTimer1Timer() override;
   void AppDeactivate() override;
   void AppActivate() override { focused_ = true; }
-  void AppMinimize() override { minimised_ = true; }
+  void AppMinimise() override { minimised_ = true; }
   void AppRestore() override { minimised_ = false; }
   void CloseRequested() override;
   // A level pack dropped on the window is played (ChangeLevels); a file that is no pack is

@@ -6,6 +6,7 @@
 #include "game/play_state.h"
 #include "game/playfield.h"
 #include "game/status_panel.h"
+#include "game/tick_counter.h"
 #include "screens/best_players_screen.h"
 #include "screens/menu.h"
 #include "screens/name_entry.h"
@@ -16,8 +17,6 @@
 #include "shell/simple_screens.h"
 
 namespace kv {
-
-int AdvanceTick(int tick) { return tick + 1 > 65535 ? 0 : tick + 1; }
 
 bool RunFrame(PlayState& game, Machinery& machine) {
   TakeFramePress(game);

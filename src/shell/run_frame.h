@@ -10,7 +10,4 @@ struct PlayState;
 // when the player chose to end the program, which the window then does.
 bool RunFrame(PlayState& game, Machinery& machine);
 
-// Advances a tick counter, 65535 wrapping to 0.
-int AdvanceTick(int tick);
-
 }  // namespace kv

@@ -1,15 +1,9 @@
 #include "assetgen/built_data.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 namespace kv::testing {
-
-std::filesystem::path BuiltGameFolder() {
-  const char* build = std::getenv("KV_BUILD_DIR");
-  return std::filesystem::path(build != nullptr ? build : "build") / "game";
-}
 
 const AssetCatalogue& BuiltAssets() {
   static const std::unique_ptr<AssetCatalogue> assets = [] {

@@ -3,14 +3,12 @@
 
 #include "graphics/asset_catalogue.h"
 #include "graphics/bitmap.h"
+#include "support/built_game.h"
 #include "tools/assetgen/art_geometry.h"
 
 namespace kv::testing {
 
-// The game folder the build made (build/game), holding DATA.
-std::filesystem::path BuiltGameFolder();
-
-// The catalogue loaded from it once for all tests, as the game loads it.
+// The catalogue loaded from the built game folder once for all tests, as the game loads it.
 const AssetCatalogue& BuiltAssets();
 
 // The box round the non-zero pixels of a picture; width 0 when there are none.

@@ -4,7 +4,6 @@
 #include "tools/assetgen/data_folder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cctype>
@@ -21,6 +20,7 @@
 #include "graphics/data_manifest.h"
 #include "platform/wave_info.h"
 #include "sound/sound_bank.h"
+#include "support/temp_folder.h"
 #include "tools/assetgen/asset_set.h"
 #include "tools/assetgen/sounds.h"
 
@@ -130,8 +130,8 @@ std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
 TEST(BuiltData, ASecondRunWritesTheSameBytes) {
   const auto set = art::MakeAssetSet(KV_DEJAVU_DIR);
   ASSERT_TRUE(set.has_value());
-  const std::filesystem::path again =
-      std::filesystem::temp_directory_path() / ("kv_assetgen_again_" + std::to_string(::getpid()));
+  const testing::TempFolder work;
+  const std::filesystem::path again = work.Path() / "DATA";
   ASSERT_TRUE(art::WriteDataFolder(again, *set));
   // Every file of the manifest, and nothing else.
   const auto written = std::distance(std::filesystem::directory_iterator(again),
@@ -142,7 +142,6 @@ TEST(BuiltData, ASecondRunWritesTheSameBytes) {
     EXPECT_FALSE(bytes.empty()) << file.Name;
     EXPECT_EQ(bytes, FileBytes(BuiltGameFolder() / "DATA" / file.Name)) << file.Name;
   }
-  std::filesystem::remove_all(again);
 }
 
 TEST(BuiltData, OnlyAFinishedFolderIsStampedAsTheGames) {
@@ -152,12 +151,11 @@ TEST(BuiltData, OnlyAFinishedFolderIsStampedAsTheGames) {
   ASSERT_TRUE(set.has_value());
   // A file the builder cannot write (a folder stands in its place): no stamp, so no game
   // takes the half-made folder for its own.
-  const std::filesystem::path game =
-      std::filesystem::temp_directory_path() / ("kv_assetgen_half_" + std::to_string(::getpid()));
+  const testing::TempFolder work;
+  const std::filesystem::path& game = work.Path();
   std::filesystem::create_directories(game / "DATA" / "Field9.bg");
   EXPECT_FALSE(art::WriteDataFolder(game / "DATA", *set));
   EXPECT_FALSE(HoldsGameData(game, stamp));
-  std::filesystem::remove_all(game);
 }
 
 }  // namespace

@@ -2,10 +2,8 @@
 #include "tools/assetgen/icon.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -15,6 +13,7 @@
 #include "graphics/data_manifest.h"
 #include "graphics/icon_pixels.h"
 #include "graphics/palette.h"
+#include "support/temp_folder.h"
 #include "tools/assetgen/colours.h"
 
 namespace kv {
@@ -59,12 +58,10 @@ TEST(Icon, TheWindowIconInDataIsTheFigureOnATileWithATransparentSurround) {
 }
 
 TEST(Icon, EveryDesktopSizeIsAnRgbaPngOfThatSize) {
-  const char* build = std::getenv("KV_BUILD_DIR");
-  ASSERT_NE(build, nullptr);
   for (int size : art::kIconSizes) {
     const std::string name = std::to_string(size) + "x" + std::to_string(size);
-    const auto header = ReadPngHeader(std::filesystem::path(build) / "icons" / "hicolor" / name /
-                                      "apps" / "korvane2.png");
+    const auto header =
+        ReadPngHeader(testing::BuildTree() / "icons" / "hicolor" / name / "apps" / "korvane2.png");
     ASSERT_TRUE(header) << name;
     EXPECT_EQ(header->width, static_cast<uint32_t>(size));
     EXPECT_EQ(header->height, static_cast<uint32_t>(size));
@@ -78,8 +75,7 @@ std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
 }
 
 TEST(Icon, TheSmallestSizesAreDrawnForTheirSizeNotScaledDown) {
-  const char* build = std::getenv("KV_BUILD_DIR");
-  ASSERT_NE(build, nullptr);
+  testing::TempFolder work;
   for (int size : {16, 22}) {
     const Bitmap drawn = art::DrawnSmallIcon(size);
     ASSERT_EQ(drawn.Width(), size);
@@ -97,14 +93,12 @@ TEST(Icon, TheSmallestSizesAreDrawnForTheirSizeNotScaledDown) {
     }
     // The theme's file is that drawing, pixel for pixel.
     const std::string name = std::to_string(size) + "x" + std::to_string(size);
-    const std::filesystem::path again = std::filesystem::temp_directory_path() /
-                                        ("kv_icon_" + name + std::to_string(::getpid()) + ".png");
+    const std::filesystem::path again = work.Path() / (name + ".png");
     ASSERT_TRUE(art::WriteIconPng(again, drawn, size));
-    EXPECT_EQ(FileBytes(std::filesystem::path(build) / "icons" / "hicolor" / name / "apps" /
-                        "korvane2.png"),
-              FileBytes(again))
+    EXPECT_EQ(
+        FileBytes(testing::BuildTree() / "icons" / "hicolor" / name / "apps" / "korvane2.png"),
+        FileBytes(again))
         << name;
-    std::filesystem::remove(again);
   }
   EXPECT_TRUE(art::DrawnSmallIcon(24).Empty());
 }

@@ -49,8 +49,7 @@ sleep 0.5
 xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
 status=0
-for _ in $(seq 50); do kill -0 "$bare" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$bare" 2>/dev/null && { echo "the message box did not close on Enter"; exit 1; }
+await_end "$bare" || { echo "the message box did not close on Enter"; exit 1; }
 wait "$bare" || status=$?
 [ "$status" = 1 ] || { echo "no DATA ended with $status, not 1"; exit 1; }
 grep -q "$work/elsewhere/DATA" "$work/out.txt" && grep -q "$work/bare/DATA" "$work/out.txt" ||

@@ -53,9 +53,8 @@ sleep 2
 key Down
 key Right
 [ "$(byte 461)" = 3 ] || { echo "the chosen level was saved before the close"; exit 1; }
-xdotool mousemove $((X + 625)) $((Y + 12)) mousedown 1 mouseup 1
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$game" 2>/dev/null; then echo "the game did not end"; exit 1; fi
+click_close
+await_end || { echo "the game did not end"; exit 1; }
 wait "$game"
 [ "$(byte 461)" = 4 ] && [ "$(byte 460)" = 1 ] || {
   echo "the close zone did not save (sound $(byte 460), level $(byte 461))"; exit 1; }
@@ -73,8 +72,7 @@ key Right  # level 5, not saved yet
 key e      # Exit highlighted
 [ "$(byte 461)" = 4 ] || { echo "the chosen level was saved before Exit"; exit 1; }
 key Return
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$game" 2>/dev/null; then echo "Exit did not end the game"; exit 1; fi
+await_end || { echo "Exit did not end the game"; exit 1; }
 wait "$game"
 [ "$(byte 461)" = 5 ] || { echo "Exit did not save (level $(byte 461))"; exit 1; }
 echo "front-end window test passed"

@@ -11,18 +11,10 @@ cd "$work/game"
 SDL_AUDIODRIVER=dummy ./korvane2 --scale 1 --levels "$source_dir/levels/extra.kvl" \
   --record "$work/session.txt" >"$work/game.log" 2>&1 &
 await_window
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + 5)) $((Y + 395))
-xdotool key space  # the start page
-sleep 0.5
-xdotool key space  # the menu, on Start
-sleep 1
-xdotool key Return  # Start: the first level's intro, then play
-sleep 3
+play_first_level
 window_picture "$work/first-level.png"
-xdotool mousemove $((X + 625)) $((Y + 12)) mousedown 1 mouseup 1
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+click_close
+await_end
 wait "$game" || { echo "the game failed"; cat "$work/game.log"; exit 1; }
 
 ended="$(sed -n 's/^# final state: //p' "$work/session.txt")"

@@ -59,10 +59,9 @@ done
 [ -x "$usr/games/korvane2" ] || { echo "/usr/games/korvane2 is not executable"; exit 1; }
 ! dpkg-deb -c "$game_deb" | grep -q '/usr/share/korvane2/' || { echo "DATA in the program's package"; exit 1; }
 ! dpkg-deb -c "$data_deb" | grep -q '/usr/games/' || { echo "the program in the data package"; exit 1; }
-# DATA holds exactly what the asset builder made (no best-players file of the build's runs, of
-# the built-in levels or of a level pack).
-built="$(cd "$tree/game/DATA" && ls | grep -viE '^(one|levels-[0-9a-f]{16})\.cfg($|\.lock$|\.save-)' |
-  sort)"
+# DATA holds exactly what the asset builder made (the tests play in copies of their own, so that
+# no run leaves a best-players file in the build's folder).
+built="$(cd "$tree/game/DATA" && ls | sort)"
 packed="$(cd "$usr/share/korvane2/DATA" && ls | sort)"
 [ "$built" = "$packed" ] || { echo "DATA differs:"; diff <(echo "$built") <(echo "$packed"); exit 1; }
 

@@ -13,14 +13,8 @@ fi
 zoom="$1"
 source "$(dirname "$0")/xvfb_session.sh"
 cp -r "$build/game" "$work/game"
-cat >"$work/reference.txt" <<'SCRIPT'
-0 shot title.png
-0 press Space
-1 shot start.png
-3 press Space
-5 shot menu.png
-SCRIPT
-(cd "$work" && "$build/bin/korvane2-run" --data "$work/game" reference.txt)
+printf '%s\n' '0 shot title.png' '0 press Space' '1 shot start.png' '3 press Space' \
+  '5 shot menu.png' | run_headless reference.txt
 
 screen="${KV_XVFB_SCREEN%x*}"
 screen_width="${screen%x*}"
@@ -42,13 +36,9 @@ for name in title start menu; do
     -interpolate bilinear -filter point -distort Resize "${fill_width}x${fill_height}!" \
     -background black -gravity center -extent "$screen" "$work/$name-fill.png"
 done
-same_picture() {  # shot what reference...: the shot must equal one of the references
-  local diff reference
-  for reference in "${@:3}"; do
-    diff="$(compare -metric AE "$1" "$reference" null: 2>&1 || true)"
-    [ "$diff" = "0" ] && { matched="$reference"; return 0; }
-  done
-  echo "zoom $zoom, $2: $diff pixels differ from the runner's"
+expect_picture() {  # shot what reference...: the shot must equal one of the references
+  same_picture "$1" "${@:3}" && return
+  echo "zoom $zoom, $2: $difference pixels differ from the runner's"
   exit 1
 }
 window_shot() { import -window "$window" "$work/shot.png"; echo "$work/shot.png"; }
@@ -56,7 +46,7 @@ screen_shot() { import -window root "$work/shot.png"; echo "$work/shot.png"; }
 end_game() { kill "$game"; wait "$game" 2>/dev/null || true; }
 
 start_game "$work/game" "$zoom"
-same_picture "$(window_shot)" "the title in a window" "$work/title-window.png"
+expect_picture "$(window_shot)" "the title in a window" "$work/title-window.png"
 # Minimised, a key dissolves in the start page unseen; back, the window shows where it is.
 xdotool windowminimize --sync "$window"
 sleep 0.5
@@ -80,7 +70,7 @@ if [ "$zoom" = 2 ]; then
 else
   xdotool key --window "$window" alt+plus alt+minus
   sleep 1
-  same_picture "$(window_shot)" "after Alt+Plus and Alt+Minus" "$work/start-window.png"
+  expect_picture "$(window_shot)" "after Alt+Plus and Alt+Minus" "$work/start-window.png"
 fi
 end_game
 
@@ -118,8 +108,7 @@ fuzz=1 await_picture screen_picture "$work/shot.png" "${fills[@]}" ||
   { echo "zoom $zoom: Alt+S did not fill the screen again"; exit 1; }
 left=$(((screen_width - fill_width) / 2))
 top=$(((screen_height - fill_height) / 2))
-xdotool mousemove $((left + 625 * fill_width / 640)) $((top + 14 * fill_height / 400)) \
+xdotool mousemove $((left + close_x * fill_width / 640)) $((top + close_y * fill_height / 400)) \
   mousedown 1 mouseup 1
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$game" 2>/dev/null; then echo "zoom $zoom: the close button did not close"; exit 1; fi
+await_end || { echo "zoom $zoom: the close button did not close"; exit 1; }
 echo "presentation test at zoom $zoom passed"

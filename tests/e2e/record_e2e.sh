@@ -14,25 +14,15 @@ run="$build/bin/korvane2-run"
 SDL_AUDIODRIVER=dummy "$work/game/korvane2" --scale 1 --record "$work/session.txt" \
   >"$work/game.log" 2>&1 &
 await_window
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-# The pointer in a corner, off the menu's items (which it would choose by pointing).
-xdotool mousemove $((X + 5)) $((Y + 395))
-xdotool key space  # the start page
-sleep 0.5
-xdotool key space  # the menu, on Start
-sleep 1
-xdotool key Return  # Start: the level intro, then play
-sleep 3
+play_first_level
 xdotool keydown Up sleep 0.4 keyup Up sleep 0.3 mousemove $((X + 250)) $((Y + 320))
 # Closed while Left is held: the figure is on its way, so the state at the end depends on the
 # very period the key went down.
 xdotool keydown Left sleep 0.5
 [ -e "$work/session.txt.partial" ] && [ ! -e "$work/session.txt" ] ||
   { echo "the recording is not being written to session.txt.partial"; ls -l "$work"; exit 1; }
-xdotool mousemove $((X + 625)) $((Y + 12)) mousedown 1 mouseup 1 keyup Left
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$game" 2>/dev/null; then echo "the game did not end"; exit 1; fi
+click_close keyup Left
+await_end || { echo "the game did not end"; exit 1; }
 wait "$game" || { echo "the game failed"; cat "$work/game.log"; exit 1; }
 
 session="$work/session.txt"
@@ -40,7 +30,8 @@ session="$work/session.txt"
   { echo "no finished recording"; ls -l "$work"; cat "$work/game.log" "$work"/session.txt*; exit 1; }
 grep -Eq '^seed [0-9]+$' "$session" || { echo "no seed in the recording"; cat "$session"; exit 1; }
 grep -Eq '^table (defaults|[0-9a-f]{1440})$' "$session" || { echo "no table in the recording"; cat "$session"; exit 1; }
-for event in 'down Up' 'up Up' 'down Left' 'move 250 320' 'mousedown 625 12' 'mouseup 625 12'; do
+for event in 'down Up' 'up Up' 'down Left' 'move 250 320' "mousedown $close_x $close_y" \
+  "mouseup $close_x $close_y"; do
   grep -Eq "^[0-9]+ $event" "$session" || { echo "no '$event' recorded"; cat "$session"; exit 1; }
 done
 ended="$(sed -n 's/^# final state: //p' "$session")"

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/xvfb_session.sh"
 
 cp -r "$build/game" "$work/game"
-cat >"$work/sound-on.txt" <<'SCRIPT'
+run_headless sound-on.txt <<'SCRIPT'
 0 press Space
 2 press Space
 # Up twice from Start reaches the sound switch; Enter turns it on and saves.
@@ -16,7 +16,6 @@ cat >"$work/sound-on.txt" <<'SCRIPT'
 6 press Enter
 8 state sound.json
 SCRIPT
-(cd "$work" && "$build/bin/korvane2-run" --data "$work/game" sound-on.txt)
 jq -e '.SoundEnabled == true' "$work/sound.json" >/dev/null || { echo "the runner did not switch sound on"; exit 1; }
 
 cd "$work/game"

@@ -7,11 +7,10 @@ source "$(dirname "$0")/xvfb_session.sh"
 cp -r "$build/game" "$work/game"
 
 # The pause box's outline as the headless runner draws it (the same in every pause).
-cat >"$work/reference.txt" <<'SCRIPT'
+run_headless reference.txt --start-level 1 <<'SCRIPT'
 0 focuslost
 3 shot paused.png
 SCRIPT
-(cd "$work" && "$build/bin/korvane2-run" --data "$work/game" --start-level 1 reference.txt)
 outline() { convert "$1" -crop 440x2+100+160 +repage "$2"; }
 outline "$work/paused.png" "$work/outline-reference.png"
 

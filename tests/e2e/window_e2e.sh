@@ -7,27 +7,17 @@ source "$(dirname "$0")/xvfb_session.sh"
 cp -r "$build/game" "$work/game"
 
 # What the headless runner shows for the same inputs is the reference.
-cat >"$work/reference.txt" <<'SCRIPT'
-0 shot title.png
-0 press Space
-1 shot start.png
-SCRIPT
-(cd "$work" && "$build/bin/korvane2-run" --data "$work/game" reference.txt)
+printf '%s\n' '0 shot title.png' '0 press Space' '1 shot start.png' | run_headless reference.txt
 
 start_game "$work/game"
-
-same_picture() {  # shot reference
-  local diff
-  diff="$(compare -metric AE "$1" "$2" null: 2>&1 || true)"
-  [ "$diff" = "0" ] || { echo "$1 differs from $2 in $diff pixels"; return 1; }
-}
 
 geometry="$(xwininfo -id "$window")"
 width="$(awk '/Width:/ {print $2}' <<<"$geometry")"
 height="$(awk '/Height:/ {print $2}' <<<"$geometry")"
 [ "$width" = 640 ] && [ "$height" = 400 ] || { echo "window is ${width}x$height"; exit 1; }
 import -window "$window" "$work/window-title.png"
-same_picture "$work/window-title.png" "$work/title.png"
+same_picture "$work/window-title.png" "$work/title.png" ||
+  { echo "the title differs from the runner's in $difference pixels"; exit 1; }
 
 xdotool key --window "$window" space
 await_picture window_picture "$work/window-start.png" "$work/start.png"
@@ -52,9 +42,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X,$Y" = "$before" ] || { echo "a press left of the name plate moved the window"; exit 1; }
 
 # Press in the close zone, release: the program ends.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + 625)) $((Y + 12)) mousedown 1 mouseup 1
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$game" 2>/dev/null; then echo "the game did not end"; exit 1; fi
+click_close
+await_end || { echo "the game did not end"; exit 1; }
 wait "$game"
 echo "window test passed"

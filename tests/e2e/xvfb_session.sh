@@ -73,21 +73,75 @@ start_game() {
 window_picture() { import -window "$window" "$1"; }
 screen_picture() { import -window root "$1"; }
 
+# same_picture SHOT REFERENCE...: whether SHOT equals one of the references pixel for pixel (each
+# channel within $fuzz percent, when set); sets $matched, or else $difference to the count of
+# pixels that differ from the last reference.
+same_picture() {
+  local shot=$1 reference
+  shift
+  for reference in "$@"; do
+    difference="$(compare -metric AE -fuzz "${fuzz:-0}%" "$shot" "$reference" null: 2>&1 || true)"
+    [ "$difference" = "0" ] && { matched="$reference"; return 0; }
+  done
+  return 1
+}
+
 # await_picture TAKE SHOT REFERENCE...: takes a picture into SHOT with TAKE (window_picture or
-# screen_picture) until it equals one of the references pixel for pixel (each channel within
-# $fuzz percent, when set), for at most about ten seconds; sets $matched. Done as soon as the game shows it, rather than after a guessed time.
-# Fails, naming the last difference, when the picture never comes.
+# screen_picture) until same_picture holds, for at most about ten seconds: done as soon as the
+# game shows it, rather than after a guessed time. Fails, naming the last difference, when the
+# picture never comes.
 await_picture() {
-  local take=$1 shot=$2 diff="" reference
+  local take=$1 shot=$2
   shift 2
   for _ in $(seq 40); do
     "$take" "$shot"
-    for reference in "$@"; do
-      diff="$(compare -metric AE -fuzz "${fuzz:-0}%" "$shot" "$reference" null: 2>&1 || true)"
-      [ "$diff" = "0" ] && { matched="$reference"; return 0; }
-    done
+    same_picture "$shot" "$@" && return 0
     sleep 0.25
   done
-  echo "$shot: $diff pixels differ from $reference"
+  echo "$shot: $difference pixels differ from ${!#}"
   return 1
+}
+
+# run_headless NAME [OPTION...]: the headless runner plays the script on standard input (kept as
+# $work/NAME) in the game folder $work/game, writing the pictures and states it names into
+# $work: what the real window is compared with.
+run_headless() {
+  local name=$1
+  shift
+  cat >"$work/$name"
+  (cd "$work" && "$build/bin/korvane2-run" --data "$work/game" "$@" "$name")
+}
+
+# The middle of the close zone, the caption strip's right-hand button, in game pixels (the C++
+# tests' kCloseX and kCloseY).
+close_x=625 close_y=14
+
+# click_close [XDOTOOL-COMMAND...]: presses and releases the close zone of $window, then runs the
+# xdotool commands given (in the same call, so that nothing comes between).
+click_close() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + close_x)) $((Y + close_y)) mousedown 1 mouseup 1 "$@"
+}
+
+# await_end [PID]: waits up to five seconds for the game ($game, or PID) to end; fails when it
+# still runs.
+await_end() {
+  local pid=${1:-$game}
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+  ! kill -0 "$pid" 2>/dev/null
+}
+
+# play_first_level: from the title of the game in $window to play in the first level (the
+# menu's Start), with the pointer in a corner, off the menu's items (which it would choose by
+# pointing).
+play_first_level() {
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + 5)) $((Y + 395))
+  xdotool key space  # the start page
+  sleep 0.5
+  xdotool key space  # the menu, on Start
+  sleep 1
+  xdotool key Return  # Start: the level intro, then play
+  sleep 3
 }

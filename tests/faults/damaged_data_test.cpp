@@ -183,7 +183,7 @@ TEST_F(SoundBankFile, CutInTheMiddleKeepsTheSoundsBeforeTheCut) {
   bytes.resize(bytes.size() / 2);
   work_.Write("game/DATA/" + std::string(kSoundBankFile), bytes);
   SoundBank whole;
-  LoadSoundBank(whole, BuiltData().parent_path());
+  LoadSoundBank(whole, testing::BuiltGameFolder());
   SoundBank cut;
   LoadSoundBank(cut, Folder());
   // The sounds before the cut load as they are; from the cut record on every slot is empty.

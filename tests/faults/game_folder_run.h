@@ -4,15 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <sstream>
 #include <string>
 
+#include "support/built_game.h"
 #include "support/run_as_player.h"
+#include "support/script_run.h"
 #include "support/state_json.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
@@ -31,30 +29,15 @@ class GameFolderRun : public ::testing::Test {
   fs::path Data() const { return Folder() / "DATA"; }
   fs::path BestPlayersFile() const { return Data() / "one.cfg"; }
 
-  // The DATA folder the build made (pictures, fonts, sounds).
-  static fs::path BuiltData() {
-    const char* build = std::getenv("KV_BUILD_DIR");
-    return fs::path(build != nullptr ? build : "build") / "game" / "DATA";
-  }
-  void CopyBuiltData() const {
-    fs::copy(BuiltData(), Data(), fs::copy_options::recursive);
-    ASSERT_TRUE(fs::exists(Data() / "Field9.bg")) << "no built DATA under " << BuiltData();
-  }
+  // The DATA folder the build made (pictures, fonts, sounds), without a best-players file.
+  void CopyBuiltData() const { CopyOfBuiltGame(work_, Folder().filename().string()); }
 
   // Plays the script and returns the state written at its end; an empty object when the run
   // failed.
   nlohmann::json Run(const std::string& script) {
-    std::istringstream in(script);
-    const ParsedScript parsed = ParseScript(in);
-    EXPECT_EQ(parsed.error, "");
-    RunOptions options;
-    options.gameFolder = Folder();
+    RunOptions options = RunOptionsIn(Folder(), work_);
     options.seed = 7;
-    options.finalState = work_.Path() / "state.json";
-    fs::remove(*options.finalState);
-    const RunResult result = RunScript(options, parsed);
-    EXPECT_TRUE(result.ok) << result.error;
-    return ReadState(*options.finalState);
+    return RunToFinalState(options, script);
   }
 
   // The work of a player who is not root, in a child process: as root the child gives up its

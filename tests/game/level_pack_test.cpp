@@ -14,6 +14,7 @@
 #include "game/level_pack_writer.h"
 #include "game/levels.h"
 #include "game/play_state.h"
+#include "support/file_text.h"
 
 namespace kv {
 namespace {
@@ -47,10 +48,8 @@ TEST(LevelPack, TheBuiltInLevelsRoundTripThroughTheirText) {
 }
 
 TEST(LevelPack, TheCommittedPackOfTheBuiltInLevelsIsTheTable) {
-  std::ifstream in(std::string(KV_LEVELS_DIR) + "/korvane2.kvl", std::ios::binary);
-  ASSERT_TRUE(in) << "levels/korvane2.kvl";
-  const std::string committed((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(committed, WriteLevelPack(BuiltInLevels()));
+  EXPECT_EQ(testing::ReadAll(std::string(KV_LEVELS_DIR) + "/korvane2.kvl"),
+            WriteLevelPack(BuiltInLevels()));
 }
 
 TEST(LevelPack, ReadsEveryFloorAndItemAndTheLevelsFacts) {

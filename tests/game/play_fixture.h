@@ -10,6 +10,7 @@
 #include "game/machinery.h"
 #include "game/movement.h"
 #include "game/play_state.h"
+#include "game/tick_counter.h"
 
 namespace kv {
 
@@ -62,8 +63,8 @@ class PlayFixture : public ::testing::Test {
   // One tick as the frame gives it: the counters advance, then GameStep.
   void Step(int ticks = 1) {
     for (int i = 0; i < ticks; ++i) {
-      game.FrameTicks = game.FrameTicks + 1 > 65535 ? 0 : game.FrameTicks + 1;
-      game.LevelTicks = game.LevelTicks + 1 > 65535 ? 0 : game.LevelTicks + 1;
+      game.FrameTicks = AdvanceTick(game.FrameTicks);
+      game.LevelTicks = AdvanceTick(game.LevelTicks);
       GameStep(game, machine);
     }
   }

@@ -4,11 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
 
+#include "support/built_game.h"
+#include "support/file_text.h"
 #include "support/temp_folder.h"
 #include "tools/runner/golden_trace.h"
 #include "tools/runner/monkey_input.h"
@@ -18,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every 10th timer period is checked, and the last: a change shows within half a second of play.
+// Every 10th frame is checked, and the last: a change shows within half a second of play.
 constexpr int64_t kCheckEvery = 10;
 
 struct GoldenCase {
@@ -31,32 +32,16 @@ struct GoldenCase {
 // gtest names a failed case by this rather than by its bytes.
 void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A game folder of its own holding the built DATA without a best-players file, so that no
-// earlier run (nor a player of the build) changes what this one loads.
-void CopyGameData(const fs::path& folder) {
-  const fs::path data = fs::path(KV_GAME_DIR) / "DATA";
-  fs::create_directories(folder / "DATA");
-  for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-    if (!entry.is_regular_file() || entry.path().filename() == "one.cfg") continue;
-    fs::copy_file(entry.path(), folder / "DATA" / entry.path().filename());
-  }
-}
-
 std::string Describe(const GoldenCase& c) {
   char text[160];
   if (c.monkeySeed == 0)
     std::snprintf(text, sizeof text, "tests/walkthroughs/level%02d.txt from level %d, seed 1",
                   c.level, c.level);
   else
-    std::snprintf(text, sizeof text, "%lld periods of monkey input seed %u from level %d, seed 1",
+    std::snprintf(text, sizeof text, "%lld frames of monkey input seed %u from level %d, seed 1",
                   static_cast<long long>(c.monkeyFrames), c.monkeySeed, c.level);
   return std::string("Golden replay: ") + text +
-         ",\nevery 10th timer period and the last. After an intended change of play or pictures,\n"
+         ",\nevery 10th frame and the last. After an intended change of play or pictures,\n"
          "re-record with scripts/record-golden and read the diff: it shows the frames that moved.";
 }
 
@@ -65,7 +50,7 @@ GoldenTrace Replay(const GoldenCase& c, const fs::path& folder) {
   if (c.monkeySeed == 0) {
     char name[32];
     std::snprintf(name, sizeof name, "level%02d.txt", c.level);
-    std::istringstream in(ReadAll(fs::path(KV_WALKTHROUGH_DIR) / name));
+    std::istringstream in(testing::ReadAll(fs::path(KV_WALKTHROUGH_DIR) / name));
     script = ParseScript(in);
     EXPECT_EQ(script.error, "");
     EXPECT_FALSE(script.events.empty()) << name;
@@ -84,9 +69,10 @@ class GoldenReplay : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenReplay, EveryCheckedFrameMatchesTheRecording) {
   const GoldenCase& c = GetParam();
-  testing::TempFolder folder;
-  CopyGameData(folder.Path());
-  const GoldenTrace replayed = Replay(c, folder.Path());
+  // A game folder of its own, so that no earlier run (nor a player of the build) changes what
+  // this one loads.
+  testing::TempFolder work;
+  const GoldenTrace replayed = Replay(c, testing::CopyOfBuiltGame(work, "game"));
   ASSERT_EQ(replayed.error, "");
   ASSERT_FALSE(replayed.frames.empty());
   const fs::path file = fs::path(KV_GOLDEN_DIR) / (c.name + ".txt");
@@ -100,7 +86,7 @@ TEST_P(GoldenReplay, EveryCheckedFrameMatchesTheRecording) {
     return;
   }
 
-  std::istringstream in(ReadAll(file));
+  std::istringstream in(testing::ReadAll(file));
   const GoldenTrace recorded = ParseGoldenFile(in);
   ASSERT_EQ(recorded.error, "") << file;
   ASSERT_FALSE(recorded.frames.empty()) << file << " is missing: run scripts/record-golden";

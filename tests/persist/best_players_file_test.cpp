@@ -20,6 +20,7 @@
 #include "persist/fingerprint.h"
 #include "persist/letter_permutation.h"
 #include "persist/sort_best_players.h"
+#include "support/file_text.h"
 #include "support/run_as_player.h"
 #include "support/temp_folder.h"
 
@@ -341,8 +342,7 @@ TEST_F(BestPlayersFile, APlantedLinkNeverTakesTheTableElsewhere) {
   std::ofstream(victim) << "my own words";
   std::filesystem::create_symlink(victim, folder_.Path() / "DATA" / "one.cfg.new");
   SaveOwnTable();
-  std::ifstream in(victim);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "my own words");
+  EXPECT_EQ(testing::ReadAll(victim), "my own words");
   EXPECT_EQ(FileBytes().size(), kBestPlayersFileSize);
   Load();
   EXPECT_EQ(table_.Slot(1).Name, "player 1");

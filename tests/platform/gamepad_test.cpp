@@ -25,7 +25,7 @@ class KeyRecorder : public WindowEvents {
   void ThreadedTimer1Timer() override {}
   void AppDeactivate() override {}
   void AppActivate() override {}
-  void AppMinimize() override {}
+  void AppMinimise() override {}
   void AppRestore() override {}
   void CloseRequested() override {}
   bool TimerEnabled() const override { return false; }

@@ -21,7 +21,7 @@ class Window : public WindowEvents {
   void ThreadedTimer1Timer() override { Note("ThreadedTimer1Timer"); }
   void AppDeactivate() override { Note("AppDeactivate"); }
   void AppActivate() override { Note("AppActivate"); }
-  void AppMinimize() override { Note("AppMinimize"); }
+  void AppMinimise() override { Note("AppMinimise"); }
   void AppRestore() override { Note("AppRestore"); }
   void CloseRequested() override { Note("CloseRequested"); }
   bool TimerEnabled() const override { return false; }
@@ -46,7 +46,7 @@ TEST(InputEvent, EachKindReachesItsOneHandlerWithItsKeyOrPoint) {
       {{Kind::kButtonUp, 0, -3, 399}, "ScreenMouseUp -3 399"},
       {{Kind::kFocusLost}, "AppDeactivate"},
       {{Kind::kFocusGained}, "AppActivate"},
-      {{Kind::kMinimised}, "AppMinimize"},
+      {{Kind::kMinimised}, "AppMinimise"},
       {{Kind::kRestored}, "AppRestore"},
       {{Kind::kClose}, "CloseRequested"},
   };

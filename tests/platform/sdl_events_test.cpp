@@ -30,7 +30,7 @@ class Recorder : public WindowEvents {
   void ThreadedTimer1Timer() override {}
   void AppDeactivate() override { log.push_back("deactivate"); }
   void AppActivate() override { log.push_back("activate"); }
-  void AppMinimize() override { log.push_back("minimize"); }
+  void AppMinimise() override { log.push_back("minimise"); }
   void AppRestore() override { log.push_back("restore"); }
   void CloseRequested() override { host_.Terminate(); }
   bool TimerEnabled() const override { return false; }
@@ -220,7 +220,7 @@ TEST_F(SdlEvents, TheWindowsFocusAndMinimisingReachTheGame) {
   Window(SDL_WINDOWEVENT_MINIMIZED);
   Window(SDL_WINDOWEVENT_RESTORED);
   Window(SDL_WINDOWEVENT_FOCUS_GAINED);
-  EXPECT_EQ(Deliver(true), (Log{"deactivate", "minimize", "restore", "activate"}));
+  EXPECT_EQ(Deliver(true), (Log{"deactivate", "minimise", "restore", "activate"}));
 }
 
 // Every key SDL knows, on every place, has a code in the key table, or is a modifier.

@@ -11,13 +11,12 @@
 #include "persist/best_players_file.h"
 #include "persist/default_best_players.h"
 #include "platform/system_facts.h"
-#include "support/state_json.h"
+#include "support/script_run.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
 
 namespace kv {
 
-using testing::ReadState;
 using testing::TempFolder;
 namespace {
 
@@ -33,16 +32,9 @@ class FrontEndRun : public ::testing::Test {
 
   // The state after the run (also after the program ended).
   nlohmann::json Run(const fs::path& folder, const std::string& script) {
-    std::istringstream in(script);
-    const ParsedScript parsed = ParseScript(in);
-    EXPECT_EQ(parsed.error, "");
-    RunOptions options;
-    options.gameFolder = folder;
+    RunOptions options = testing::RunOptionsIn(folder, work_);
     options.seed = 11;
-    options.finalState = work_.Path() / "state.json";
-    const RunResult result = RunScript(options, parsed);
-    EXPECT_TRUE(result.ok) << result.error;
-    return ReadState(*options.finalState);
+    return testing::RunToFinalState(options, script);
   }
 
   // Whether a slot of the best players holds this name.

@@ -120,7 +120,7 @@ Recorded RecordSession(const fs::path& folder, uint32_t seed) {
           events.AppDeactivate();
           events.AppActivate();
         } else if (random() % 4 == 0) {
-          events.AppMinimize();
+          events.AppMinimise();
           window.Periods(static_cast<int>(random() % 3));
           events.AppRestore();
         }
@@ -228,7 +228,7 @@ TEST_F(InputRecorderTest, ALostOrLateEventOrAnotherSeedIsSeen) {
     EXPECT_TRUE(strayed->result.diverged) << strayed->result.error;
   }
   const int64_t firstCheck =
-      (frame / InputRecorder::kCheckPeriods + 1) * InputRecorder::kCheckPeriods;
+      (frame / InputRecorder::kCheckFrames + 1) * InputRecorder::kCheckFrames;
   EXPECT_NE(lost.result.error.find("at frame " + std::to_string(firstCheck) + " "),
             std::string::npos)
       << lost.result.error;

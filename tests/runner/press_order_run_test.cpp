@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "support/state_json.h"
+#include "support/script_run.h"
 #include "support/temp_folder.h"
 #include "tools/runner/low_table.h"
 #include "tools/runner/runner.h"
@@ -15,7 +15,6 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadState;
 using testing::TempFolder;
 
 // Every press reaches the rules as its own event, in the order made: two taps in one frame, a tap
@@ -29,17 +28,10 @@ class PressOrder : public ::testing::Test {
     if (lowTable) {
       EXPECT_TRUE(WriteLowBestPlayersTable(folder).Written());
     }
-    std::istringstream in(script);
-    const ParsedScript parsed = ParseScript(in);
-    EXPECT_EQ(parsed.error, "");
-    RunOptions options;
-    options.gameFolder = folder;
+    RunOptions options = testing::RunOptionsIn(folder, work_);
     options.seed = 5;
     options.startLevel = startLevel;
-    options.finalState = work_.Path() / "state.json";
-    const RunResult result = RunScript(options, parsed);
-    EXPECT_TRUE(result.ok) << result.error;
-    return ReadState(*options.finalState);
+    return testing::RunToFinalState(options, script);
   }
 
   TempFolder work_;

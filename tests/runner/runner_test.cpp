@@ -5,23 +5,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 
+#include "support/built_game.h"
+#include "support/file_text.h"
 #include "support/state_json.h"
+#include "support/temp_folder.h"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 ParsedScript Parse(const std::string& text) {
   std::istringstream in(text);
@@ -32,41 +29,25 @@ ParsedScript Parse(const std::string& text) {
 
 class RunnerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("kv-runner-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    // The built game folder, when there is one, so that the pictures are real.
-    if (const char* build = std::getenv("KV_BUILD_DIR")) gameFolder_ = fs::path(build) / "game";
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  // Every run starts from its own copy of the game folder: a run rewrites the best-players
-  // file, and a name comes back from it in lower case, so a shared folder would make the
-  // second of two runs differ from the first.
+  // Every run starts from its own copy of the built game, so that the pictures are real: a run
+  // rewrites the best-players file, and a name comes back from it in lower case, so a shared
+  // folder would make the second of two runs differ from the first.
   RunResult Run(const std::string& text, uint32_t seed,
                 std::optional<fs::path> finalState = std::nullopt) {
     RunOptions options;
     options.finalState = std::move(finalState);
-    options.gameFolder = folder_ / ("game" + std::to_string(++runs_));
-    fs::create_directories(options.gameFolder);
-    std::error_code missing;
-    fs::copy(gameFolder_ / "DATA", options.gameFolder / "DATA", fs::copy_options::recursive,
-             missing);
+    options.gameFolder = testing::CopyOfBuiltGame(work_, "game" + std::to_string(++runs_));
     options.seed = seed;
     return RunScript(options, Parse(text));
   }
 
-  fs::path folder_;
-  fs::path gameFolder_ = ".";
+  testing::TempFolder work_;
   int runs_ = 0;
 };
 
 TEST_F(RunnerTest, TheSameScriptAndSeedGiveTheSameStateAndPictures) {
   auto script = [&](const std::string& tag) {
-    const std::string base = (folder_ / tag).string();
+    const std::string base = (work_.Path() / tag).string();
     return "0 press Space\n"
            "1 shot " +
            base +
@@ -81,14 +62,14 @@ TEST_F(RunnerTest, TheSameScriptAndSeedGiveTheSameStateAndPictures) {
   ASSERT_TRUE(Run(script("one"), 7).ok);
   ASSERT_TRUE(Run(script("two"), 7).ok);
   for (const char* suffix : {"-start.png", "-next.png", ".json"}) {
-    const std::string one = ReadAll(folder_ / (std::string("one") + suffix));
+    const std::string one = testing::ReadAll(work_.Path() / (std::string("one") + suffix));
     EXPECT_FALSE(one.empty()) << suffix;
-    EXPECT_EQ(one, ReadAll(folder_ / (std::string("two") + suffix))) << suffix;
+    EXPECT_EQ(one, testing::ReadAll(work_.Path() / (std::string("two") + suffix))) << suffix;
   }
 }
 
 TEST_F(RunnerTest, TimerPeriodsPassBeforeTheFirstInputWithoutFrames) {
-  const fs::path state = folder_ / "state.json";
+  const fs::path state = work_.Path() / "state.json";
   const RunResult result = Run("10 state " + state.string() + "\n", 1);
   ASSERT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.framesRun, 11);  // one past the last event by default
@@ -99,7 +80,7 @@ TEST_F(RunnerTest, TimerPeriodsPassBeforeTheFirstInputWithoutFrames) {
 }
 
 TEST_F(RunnerTest, FramesRunOncePerPeriodAfterTheFirstKey) {
-  const fs::path state = folder_ / "state.json";
+  const fs::path state = work_.Path() / "state.json";
   const RunResult result = Run("2 press Space\n7 state " + state.string() + "\n", 1);
   ASSERT_TRUE(result.ok) << result.error;
   const nlohmann::json json = testing::ReadState(state);
@@ -108,7 +89,7 @@ TEST_F(RunnerTest, FramesRunOncePerPeriodAfterTheFirstKey) {
 }
 
 TEST_F(RunnerTest, ShotNextCatchesAPictureInTheMiddleOfADissolve) {
-  const std::string base = (folder_ / "").string();
+  const std::string base = (work_.Path() / "").string();
   const RunResult result = Run("0 shot " + base +
                                    "title.png\n"
                                    "0 shotnext 8 " +
@@ -122,13 +103,14 @@ TEST_F(RunnerTest, ShotNextCatchesAPictureInTheMiddleOfADissolve) {
                                    base + "start.png\n",
                                1);
   ASSERT_TRUE(result.ok) << result.error;
-  const std::string title = ReadAll(folder_ / "title.png");
-  const std::string half = ReadAll(folder_ / "half.png");
-  const std::string start = ReadAll(folder_ / "start.png");
+  const std::string title = testing::ReadAll(work_.Path() / "title.png");
+  const std::string half = testing::ReadAll(work_.Path() / "half.png");
+  const std::string start = testing::ReadAll(work_.Path() / "start.png");
   ASSERT_FALSE(half.empty());
   EXPECT_TRUE(half != title) << "the 8th picture still shows the title";
   EXPECT_TRUE(half != start) << "the 8th picture already shows the whole start page";
-  EXPECT_TRUE(ReadAll(folder_ / "whole.png") == start) << "the 16th picture ends the dissolve";
+  EXPECT_TRUE(testing::ReadAll(work_.Path() / "whole.png") == start)
+      << "the 16th picture ends the dissolve";
 }
 
 TEST_F(RunnerTest, ACloseEndsTheRun) {

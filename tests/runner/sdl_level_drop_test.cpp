@@ -51,8 +51,7 @@ Uint32 NextStep(Uint32 interval, void* data) {
       PushDrop(hand.pack);
       return interval;
     default:  // the close zone
-      testing::PushButton(SDL_MOUSEBUTTONDOWN, 625, 12);
-      testing::PushButton(SDL_MOUSEBUTTONUP, 625, 12);
+      testing::PushCloseClick();
       return 0;
   }
 }

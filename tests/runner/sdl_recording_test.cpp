@@ -49,8 +49,7 @@ Uint32 NextStep(Uint32 interval, void* data) {
       testing::PushKey(SDL_KEYDOWN, SDLK_LEFT, SDL_SCANCODE_LEFT);
       return interval;
     default:  // the close zone, pressed and released, while Left is still held
-      testing::PushButton(SDL_MOUSEBUTTONDOWN, 625, 12);
-      testing::PushButton(SDL_MOUSEBUTTONUP, 625, 12);
+      testing::PushCloseClick();
       return 0;
   }
 }
@@ -80,7 +79,10 @@ TEST(SdlRecording, TheWindowsSessionReplaysToTheStateItEndedIn) {
     ASSERT_GT(recorder.Frame(), 20) << script;
   }
   EXPECT_NE(script.find(" down Up\n"), std::string::npos) << script;
-  EXPECT_NE(script.find(" mouseup 625 12\n"), std::string::npos) << script;
+  EXPECT_NE(script.find(" mouseup " + std::to_string(testing::kCloseX) + " " +
+                        std::to_string(testing::kCloseY) + "\n"),
+            std::string::npos)
+      << script;
 
   std::istringstream in(script);
   const ParsedScript parsed = ParseScript(in);

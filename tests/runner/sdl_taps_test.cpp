@@ -36,8 +36,7 @@ Uint32 NextStep(Uint32 interval, void* data) {
       Tap(SDLK_DOWN, SDL_SCANCODE_DOWN);
       return interval;
     default:
-      testing::PushButton(SDL_MOUSEBUTTONDOWN, 625, 12);
-      testing::PushButton(SDL_MOUSEBUTTONUP, 625, 12);
+      testing::PushCloseClick();
       return 0;
   }
 }

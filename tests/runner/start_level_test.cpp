@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
-#include "support/state_json.h"
+#include "support/script_run.h"
+#include "support/temp_folder.h"
 #include "tools/runner/runner.h"
 
 namespace kv {
@@ -14,16 +12,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The rules need no pictures: the game plays in an empty folder of the test's own.
 nlohmann::json RunAndReadState(int32_t level, const std::string& text) {
-  RunOptions options;
+  testing::TempFolder work;
+  RunOptions options = testing::RunOptionsIn(work.Path(), work);
   options.startLevel = level;
-  options.finalState = fs::temp_directory_path() / "kv-start-level-state.json";
-  std::istringstream in(text);
-  const RunResult result = RunScript(options, ParseScript(in));
-  EXPECT_TRUE(result.ok) << result.error;
-  nlohmann::json state = testing::ReadState(*options.finalState);
-  fs::remove(*options.finalState);
-  return state;
+  return testing::RunToFinalState(options, text);
 }
 
 TEST(StartLevel, BeginsANormalGameOnTheLevelWithItsIntroFirst) {

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 
+#include "support/file_text.h"
+#include "support/script_run.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
 
@@ -51,18 +50,16 @@ class Taps : public ::testing::TestWithParam<TapCase> {
     const TapCase& c = GetParam();
     const fs::path folder = work_.Path() / ("game" + std::to_string(++runs_));
     fs::create_directories(folder / "DATA");
-    std::istringstream in(std::string(c.before) + input + std::to_string(c.frame + 6) + " state " +
-                          (work_.Path() / "s.json").string() + "\n");
-    const ParsedScript script = ParseScript(in);
-    EXPECT_EQ(script.error, "");
+    const fs::path state = work_.Path() / "s.json";
     RunOptions options;
     options.gameFolder = folder;
     options.seed = 5;
     options.startLevel = c.startLevel;
-    const RunResult result = RunScript(options, script);
+    const RunResult result = testing::RunScriptText(options, std::string(c.before) + input +
+                                                                 std::to_string(c.frame + 6) +
+                                                                 " state " + state.string() + "\n");
     EXPECT_TRUE(result.ok) << result.error;
-    std::ifstream file(work_.Path() / "s.json");
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return testing::ReadAll(state);
   }
 
   TempFolder work_;

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
+#include "support/script_run.h"
 #include "support/state_json.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
@@ -14,7 +12,6 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
 
 // Play that begins while the player cannot see the window (unfocused or minimised) begins
 // paused: at the end of the level intro, and when the level starts again after a lost life.
@@ -45,17 +42,15 @@ class UnseenPlay : public ::testing::TestWithParam<UnseenCase> {};
 
 TEST_P(UnseenPlay, BeginsPaused) {
   const UnseenCase& c = GetParam();
-  TempFolder work;
+  testing::TempFolder work;
   fs::create_directories(work.Path() / "DATA");
   const fs::path state = work.Path() / "state.json";
-  std::istringstream in(std::string(c.events) + std::to_string(c.stateAt) + " state " +
-                        state.string() + "\n");
-  const ParsedScript script = ParseScript(in);
-  ASSERT_EQ(script.error, "");
   RunOptions options;
   options.gameFolder = work.Path();
   options.startLevel = 1;
-  const RunResult result = RunScript(options, script);
+  const RunResult result =
+      testing::RunScriptText(options, std::string(c.events) + std::to_string(c.stateAt) +
+                                          " state " + state.string() + "\n");
   ASSERT_TRUE(result.ok) << result.error;
   const nlohmann::json json = testing::ReadState(state);
   EXPECT_EQ(json.at("GameState"), 0);

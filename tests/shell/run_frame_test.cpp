@@ -15,22 +15,6 @@ namespace {
 
 constexpr int kKeyA = 65;
 
-struct TickCase {
-  int Before, After;
-};
-
-void PrintTo(const TickCase& c, std::ostream* os) { *os << c.Before; }
-
-class Ticks : public ::testing::TestWithParam<TickCase> {};
-
-TEST_P(Ticks, AdvanceByOneAndWrapAfter65535) {
-  EXPECT_EQ(AdvanceTick(GetParam().Before), GetParam().After);
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, Ticks,
-                         ::testing::Values(TickCase{0, 1}, TickCase{65534, 65535},
-                                           TickCase{65535, 0}));
-
 class RunFrameTest : public ::testing::Test {
  protected:
   RunFrameTest() {
@@ -44,6 +28,7 @@ class RunFrameTest : public ::testing::Test {
   Machinery machine;
 };
 
+// Each frame advances both counters by one, and each wraps from 65535 to 0 on its own.
 TEST_F(RunFrameTest, BothCountersWrapFrom65535ToZero) {
   game.GameState = kStateStory;
   game.FrameTicks = 65535;

@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "base/key_table.h"
 #include "game/level_pack_reader.h"
-#include "support/state_json.h"
+#include "support/built_game.h"
+#include "support/file_text.h"
+#include "support/script_run.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
 #include "tools/solver/solve_plan.h"
@@ -22,39 +21,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path GameFolder() {
-  const char* build = std::getenv("KV_BUILD_DIR");
-  return fs::path(build != nullptr ? build : "build") / "game";
-}
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-SearchOptions OptionsFor(int level) {
+// The search and the replays of what it finds play in a copy of the built game inside `work`:
+// a game writes its best-players file into the folder it plays in.
+SearchOptions OptionsFor(int level, const testing::TempFolder& work) {
   SearchOptions options;
   options.level = level;
-  options.gameFolder = GameFolder();
+  options.gameFolder = testing::CopyOfBuiltGame(work, "game");
   return options;
 }
 
 // Plays the walkthrough's script through the runner as korvane2-run --start-level would and
 // returns the state JSON at its end.
 nlohmann::json Replay(const SearchOptions& search, const std::string& script) {
-  std::istringstream in(script);
-  const ParsedScript parsed = ParseScript(in);
-  EXPECT_EQ(parsed.error, "") << script;
   testing::TempFolder work;
-  RunOptions options;
-  options.gameFolder = search.gameFolder;
+  RunOptions options = testing::RunOptionsIn(search.gameFolder, work);
   options.seed = search.seed;
   options.startLevel = search.level;
   options.levels = search.levels;
-  options.finalState = work.Path() / "state.json";
-  const RunResult result = RunScript(options, parsed);
-  EXPECT_TRUE(result.ok) << result.error;
-  return testing::ReadState(*options.finalState);
+  return testing::RunToFinalState(options, script);
 }
 
 struct SolvableCase {
@@ -68,7 +52,8 @@ class SolvableLevelTest : public ::testing::TestWithParam<SolvableCase> {};
 // What the search finds must be a real way through: played by the runner with the game's
 // rules, its script completes the level with the score and lives the search promised.
 TEST_P(SolvableLevelTest, FoundWalkthroughCompletesTheLevelInTheRunner) {
-  SearchOptions options = OptionsFor(GetParam().level);
+  testing::TempFolder work;
+  SearchOptions options = OptionsFor(GetParam().level, work);
   options.seed = GetParam().seed;
   options.greed = GetParam().greed;
   const Walkthrough walkthrough = SearchLevel(options);
@@ -107,19 +92,22 @@ INSTANTIATE_TEST_SUITE_P(SmallLevels, SolvableLevelTest,
 // The committed walkthrough of the first level came from this search: it must find it again,
 // line for line, or the scripts in tests/walkthroughs no longer say what the solver does.
 TEST(LevelSearchTest, FindsTheCommittedWalkthroughAgain) {
-  const SearchOptions options = OptionsFor(1);
+  testing::TempFolder work;
+  const SearchOptions options = OptionsFor(1, work);
   const Walkthrough walkthrough = SearchLevel(options);
   ASSERT_TRUE(walkthrough.found);
   std::ostringstream script;
   WriteWalkthroughScript(script, options, walkthrough);
-  EXPECT_EQ(script.str(), ReadAll(fs::path(KV_WALKTHROUGH_DIR) / "level01.txt"));
+  EXPECT_EQ(script.str(), testing::ReadAll(fs::path(KV_WALKTHROUGH_DIR) / "level01.txt"));
 }
 
 // A search that meets its bound gives up and says so: nothing found, no keys, and how far it
 // went, instead of running on.
 TEST(LevelSearchTest, ReportsNoWalkthroughWithinItsBound) {
+  testing::TempFolder work;
+  const SearchOptions level11 = OptionsFor(11, work);
   for (const int64_t bound : {1, 20, 300}) {
-    SearchOptions options = OptionsFor(11);
+    SearchOptions options = level11;
     options.maxSituations = bound;
     const Walkthrough walkthrough = SearchLevel(options);
     EXPECT_FALSE(walkthrough.found) << bound;
@@ -135,7 +123,8 @@ TEST(LevelSearchTest, ReportsNoWalkthroughWithinItsBound) {
 TEST(SolvePlan, SolvesTheLevelsThatNeededHintsWithoutThem) {
   const double budget = kLevelCpuBudgetSeconds * KV_BUILD_SLOWDOWN;
   for (const int level : {9, 11}) {
-    const SolvedLevel solved = SolveLevel(OptionsFor(level), budget);
+    testing::TempFolder work;
+    const SolvedLevel solved = SolveLevel(OptionsFor(level, work), budget);
     ASSERT_TRUE(solved.walkthrough.found) << level;
     EXPECT_LE(solved.cpuSeconds, budget) << level;
     std::ostringstream script;
@@ -156,7 +145,8 @@ TEST(SolvePlan, ReportsALevelOfAPackWithoutAWay) {
   LevelPackReading reading =
       ReadLevelPack({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
   ASSERT_TRUE(reading.pack) << DescribeLevelPackError(reading.error);
-  SearchOptions options = OptionsFor(1);
+  testing::TempFolder work;
+  SearchOptions options = OptionsFor(1, work);
   options.levels = std::make_shared<const LevelPack>(std::move(*reading.pack));
   const SolvedLevel solved = SolveLevel(options, 5);
   EXPECT_FALSE(solved.walkthrough.found);

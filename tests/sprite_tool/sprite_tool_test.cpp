@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +12,8 @@
 #include "graphics/bitmap_font.h"
 #include "graphics/palette.h"
 #include "graphics/sprite_file_format.h"
+#include "support/built_game.h"
+#include "support/temp_folder.h"
 #include "tools/picture_writers/picture_writers.h"
 #include "tools/png/png_file.h"
 
@@ -21,16 +22,7 @@ namespace {
 
 class SpriteTool : public ::testing::Test {
  protected:
-  SpriteTool() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("kv_sprite_tool_" + std::to_string(getpid()) + "_" + info->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  ~SpriteTool() override { std::filesystem::remove_all(folder_); }
-
-  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+  std::string PathOf(const std::string& name) const { return (work_.Path() / name).string(); }
 
   int Run(const std::vector<std::string>& args) {
     out_.str("");
@@ -39,7 +31,7 @@ class SpriteTool : public ::testing::Test {
   }
 
   std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-    EXPECT_TRUE(WriteFileBytes(folder_ / name, bytes));
+    EXPECT_TRUE(WriteFileBytes(work_.Path() / name, bytes));
     return PathOf(name);
   }
 
@@ -76,7 +68,7 @@ class SpriteTool : public ::testing::Test {
 
   static std::array<uint32_t, 256> GamePalette() { return kPalette; }
 
-  std::filesystem::path folder_;
+  testing::TempFolder work_;
   std::ostringstream out_;
   std::ostringstream err_;
 };
@@ -211,7 +203,7 @@ TEST_P(RefusedPack, SaysWhyAndWritesNothing) {
   EXPECT_EQ(Run(args), 1);
   EXPECT_NE(err_.str().find(c.Says), std::string::npos) << err_.str();
   EXPECT_EQ(ReadFileBytes(out, kMaxSheetFileBytes), existing);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2)
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work_.Path()), {}), 2)
       << "no temporary file left behind";
 }
 
@@ -228,10 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Every picture of the game's DATA folder, once the build has made it, survives unpack and
 // pack: the repacked file shows the same frames with the same geometry.
 TEST_F(SpriteTool, UnpackThenPackKeepsEveryCataloguePicture) {
-  const char* build = std::getenv("KV_BUILD_DIR");
-  const std::filesystem::path data = build ? std::filesystem::path(build) / "game" / "DATA" : "";
-  if (data.empty() || !std::filesystem::is_directory(data))
-    GTEST_SKIP() << "no DATA folder built yet";
+  const std::filesystem::path data = testing::BuiltGameFolder() / "DATA";
+  if (!std::filesystem::is_directory(data)) GTEST_SKIP() << "no DATA folder built yet";
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(data)) {
     const std::string extension = entry.path().extension().string();
@@ -285,7 +275,7 @@ TEST_F(SpriteTool, RefusesToUnpackADamagedOrMissingFile) {
 }
 
 TEST_F(SpriteTool, ContactSheetShowsEveryPictureOfTheFolder) {
-  const std::filesystem::path data = folder_ / "DATA";
+  const std::filesystem::path data = work_.Path() / "DATA";
   std::filesystem::create_directories(data);
   SheetImage backdrop = Sheet(1, 50, 20);
   backdrop.Picture.Row(3)[3] = 255;
@@ -315,7 +305,7 @@ TEST_F(SpriteTool, ContactSheetShowsEveryPictureOfTheFolder) {
     }
   EXPECT_TRUE(found);
 
-  EXPECT_EQ(Run({"sheet", (folder_ / "nothing").string(), png}), 1);
+  EXPECT_EQ(Run({"sheet", (work_.Path() / "nothing").string(), png}), 1);
 }
 
 // A font whose every glyph is a solid block of its own colour: glyph frame k in colour k.
@@ -328,7 +318,7 @@ SheetImage BlockFont(int width, int height) {
 }
 
 TEST_F(SpriteTool, ContactSheetLabelsAreWrittenInTheGameFont) {
-  const std::filesystem::path data = folder_ / "DATA";
+  const std::filesystem::path data = work_.Path() / "DATA";
   std::filesystem::create_directories(data);
   constexpr int kGlyphWidth = 6, kGlyphHeight = 8, kMargin = 8;
   ASSERT_TRUE(
@@ -360,7 +350,7 @@ TEST_F(SpriteTool, ContactSheetLabelsAreWrittenInTheGameFont) {
 }
 
 TEST_F(SpriteTool, ContactSheetTakesTheNamedFontOrRefusesWithoutOne) {
-  const std::filesystem::path data = folder_ / "DATA";
+  const std::filesystem::path data = work_.Path() / "DATA";
   std::filesystem::create_directories(data);
   ASSERT_TRUE(WriteFileBytes(data / "Small.cnz", EncodeSpriteFile(Sheet(2, 12, 6))));
   const std::string png = PathOf("sheet.png");

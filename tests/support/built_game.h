@@ -9,12 +9,21 @@
 
 namespace kv::testing {
 
-// A copy of the built game folder's DATA inside `work`, without a best-players file: each game
-// starts from the default table. The build tree is $KV_BUILD_DIR (ctest sets it).
-inline std::filesystem::path CopyOfBuiltGame(const TempFolder& work, const std::string& name) {
+// The build tree: $KV_BUILD_DIR, which ctest sets for every test; build/ when a test program is
+// started by hand from the source folder.
+inline std::filesystem::path BuildTree() {
   const char* build = std::getenv("KV_BUILD_DIR");
-  const std::filesystem::path data =
-      std::filesystem::path(build != nullptr ? build : "build") / "game" / "DATA";
+  return build != nullptr ? build : "build";
+}
+
+// The game folder the asset builder made. Tests read it and never play in it: a run writes its
+// best-players file into the folder it plays in. A test plays in CopyOfBuiltGame.
+inline std::filesystem::path BuiltGameFolder() { return BuildTree() / "game"; }
+
+// A copy of the built game folder's DATA inside `work`, without a best-players file: each game
+// starts from the default table.
+inline std::filesystem::path CopyOfBuiltGame(const TempFolder& work, const std::string& name) {
+  const std::filesystem::path data = BuiltGameFolder() / "DATA";
   const std::filesystem::path folder = work.Path() / name;
   std::filesystem::create_directories(folder / "DATA");
   // The build's own best-players file is bound to the build's folder: a copy would only be

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "support/file_text.h"
 
 namespace kv::testing {
 
@@ -21,8 +21,7 @@ inline nlohmann::json ParseState(const std::string& text) {
 }
 
 inline nlohmann::json ReadState(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return ParseState({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  return ParseState(ReadAll(file));
 }
 
 }  // namespace kv::testing

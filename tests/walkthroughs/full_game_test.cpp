@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/state_json.h"
+#include "support/file_text.h"
+#include "support/script_run.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
 
@@ -17,11 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct TableEntry {
   std::string name;
@@ -73,7 +68,7 @@ class FullGame : public ::testing::Test {
     for (int level = 1; level <= 11; ++level) {
       char name[32];
       std::snprintf(name, sizeof name, "level%02d.txt", level);
-      std::istringstream in(ReadAll(fs::path(KV_WALKTHROUGH_DIR) / name));
+      std::istringstream in(testing::ReadAll(fs::path(KV_WALKTHROUGH_DIR) / name));
       const ParsedScript walkthrough = ParseScript(in);
       EXPECT_EQ(walkthrough.error, "") << name;
       EXPECT_FALSE(walkthrough.events.empty()) << name;
@@ -90,16 +85,9 @@ class FullGame : public ::testing::Test {
   }
 
   Json Run(const fs::path& folder, const std::string& script) {
-    std::istringstream in(script);
-    const ParsedScript parsed = ParseScript(in);
-    EXPECT_EQ(parsed.error, "");
-    RunOptions options;
-    options.gameFolder = folder;
+    RunOptions options = testing::RunOptionsIn(folder, work_);
     options.seed = 1;
-    options.finalState = work_.Path() / "final.json";
-    const RunResult result = RunScript(options, parsed);
-    EXPECT_TRUE(result.ok) << result.error;
-    return testing::ReadState(*options.finalState);
+    return testing::RunToFinalState(options, script);
   }
 
   testing::TempFolder work_;

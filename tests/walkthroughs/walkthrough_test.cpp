@@ -2,28 +2,23 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/level_pack_file.h"
-#include "support/state_json.h"
+#include "support/built_game.h"
+#include "support/file_text.h"
+#include "support/script_run.h"
+#include "support/temp_folder.h"
 #include "tools/runner/runner.h"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Expected {
   int64_t gameState = -9;
@@ -68,14 +63,14 @@ class WalkthroughTest : public ::testing::TestWithParam<Walk> {};
 
 TEST_P(WalkthroughTest, CompletesTheLevelWithTheRulesScore) {
   const Walk& walk = GetParam();
-  const std::string text = ReadAll(fs::path(KV_WALKTHROUGH_DIR) / walk.script);
+  const std::string text = testing::ReadAll(fs::path(KV_WALKTHROUGH_DIR) / walk.script);
   ASSERT_FALSE(text.empty()) << walk.script;
   const Expected expected = ReadExpectation(text);
 
-  RunOptions options;
-  // The built game folder, when there is one, so that the run has its real pictures and sounds.
-  if (const char* build = std::getenv("KV_BUILD_DIR"))
-    options.gameFolder = fs::path(build) / "game";
+  // A copy of the built game, so that the run has its real pictures and sounds and writes its
+  // best-players file into a folder of its own.
+  testing::TempFolder work;
+  RunOptions options = testing::RunOptionsIn(testing::CopyOfBuiltGame(work, "game"), work);
   size_t levelCount = 11;
   if (!walk.levels.empty()) {
     std::string error;
@@ -84,14 +79,8 @@ TEST_P(WalkthroughTest, CompletesTheLevelWithTheRulesScore) {
     levelCount = options.levels->Levels.size();
   }
   options.startLevel = walk.firstLevel;
-  options.finalState = fs::temp_directory_path() / ("kv-walkthrough-" + ScriptName(walk) + ".json");
-  std::istringstream in(text);
-  const ParsedScript script = ParseScript(in);
-  ASSERT_EQ(script.error, "");
-  const RunResult result = RunScript(options, script);
-  ASSERT_TRUE(result.ok) << result.error;
-  const nlohmann::json state = testing::ReadState(*options.finalState);
-  fs::remove(*options.finalState);
+  const nlohmann::json state = testing::RunToFinalState(options, text);
+  ASSERT_FALSE(state.empty());
   const nlohmann::json& progress = state.at("GameProgress");
 
   const int64_t gameState = state.at("GameState");
@@ -104,14 +93,15 @@ TEST_P(WalkthroughTest, CompletesTheLevelWithTheRulesScore) {
     EXPECT_NE(gameState, 0);
     EXPECT_NE(gameState, 1);
   }
-  EXPECT_EQ(gameState == 1, expected.gameState == 1);
   EXPECT_EQ(progress.at("Level"), level + 1);
-  EXPECT_EQ(expected.level, level + 1);
-  EXPECT_EQ(progress.at("Score"), expected.score);
-  EXPECT_EQ(progress.at("CheckpointScore"), expected.score);
   EXPECT_EQ(progress.at("CheckpointLevel"), level + 1);
+  EXPECT_EQ(progress.at("CheckpointScore"), progress.at("Score"));
+  EXPECT_GE(progress.at("Lives"), 5);  // no life lost on the way
+  // The game ends as the script's header says, which the solver wrote from the run it found.
+  EXPECT_EQ(gameState, expected.gameState);
+  EXPECT_EQ(progress.at("Level"), expected.level);
+  EXPECT_EQ(progress.at("Score"), expected.score);
   EXPECT_EQ(progress.at("Lives"), expected.lives);
-  EXPECT_GE(expected.lives, 5);  // no life lost on the way
 }
 
 std::vector<Walk> BuiltInWalks() {

@@ -57,7 +57,7 @@ void InputRecorder::ScreenMouseUp(int x, int y) {
 void InputRecorder::ThreadedTimer1Timer() {
   game_.ThreadedTimer1Timer();
   ++frame_;
-  if (digest_ && frame_ % kCheckPeriods == 0) Comment(FormatScriptCheck(frame_, digest_()));
+  if (digest_ && frame_ % kCheckFrames == 0) Comment(FormatScriptCheck(frame_, digest_()));
 }
 
 void InputRecorder::AppDeactivate() {
@@ -70,9 +70,9 @@ void InputRecorder::AppActivate() {
   game_.AppActivate();
 }
 
-void InputRecorder::AppMinimize() {
+void InputRecorder::AppMinimise() {
   Note(Kind::kMinimised);
-  game_.AppMinimize();
+  game_.AppMinimise();
 }
 
 void InputRecorder::AppRestore() {

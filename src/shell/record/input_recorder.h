@@ -11,9 +11,9 @@
 namespace kv {
 
 // Stands between a host and the game: every window event passes on to the game unchanged and is
-// written as a script line at the timer period it reached the game in, so that the runner, given
-// the same seed, plays the session again. A period is counted when the host runs a frame; while
-// the timer is off no period passes, and the runner's periods without a frame pass likewise.
+// written as a script line at the frame it reached the game in, so that the runner, given the
+// same seed, plays the session again. A frame is counted when the host runs one: while the timer
+// is off none is counted, and the runner's frames that run no game are not counted either.
 class InputRecorder : public WindowEvents {
  public:
   // `write` takes one line without its newline.
@@ -22,13 +22,13 @@ class InputRecorder : public WindowEvents {
   // The script's first lines: what it is, the clock seed and the best-players file's bytes the
   // game started from (RecordedTable).
   void Begin(uint32_t seed, const std::vector<uint8_t>& table);
-  // After every kCheckPeriods timer periods, a comment with the digest of the game's state then,
+  // After every kCheckFrames frames, a comment with the digest of the game's state then,
   // which a replay compares with its own.
   void CheckStates(std::function<std::string()> digest) { digest_ = std::move(digest); }
-  static constexpr int64_t kCheckPeriods = 20;
+  static constexpr int64_t kCheckFrames = 20;
   // A comment line of the script.
   void Comment(const std::string& text);
-  // The timer periods run so far: the frame the next event is written at.
+  // The frames run so far: the frame the next event is written at.
   int64_t Frame() const { return frame_; }
 
   void FormKeyDown(int key) override;
@@ -39,7 +39,7 @@ class InputRecorder : public WindowEvents {
   void ThreadedTimer1Timer() override;
   void AppDeactivate() override;
   void AppActivate() override;
-  void AppMinimize() override;
+  void AppMinimise() override;
   void AppRestore() override;
   void CloseRequested() override;
   // A dropped file is no input of a script: a comment names it, and the replay must be given

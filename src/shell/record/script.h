@@ -8,7 +8,7 @@
 namespace kv {
 
 // The language of input scripts, which the runner plays and a recorded game writes: one event
-// a line, "FRAME EVENT [ARGS]", each delivered after `frame` timer periods have run.
+// a line, "FRAME EVENT [ARGS]", each delivered after `frame` frames have run.
 // One line of a script.
 struct ScriptEvent {
   enum class Kind {
@@ -40,14 +40,14 @@ struct ScriptEvent {
   int line = 0;
 };
 
-// The largest frame a script may name: 10^9 periods of 55 ms are about 1.7 years of play, far
-// beyond any run, and leave the counting from it (one period past the last event) well inside
+// The largest frame a script may name: 10^9 frames of 55 ms are about 1.7 years of play, far
+// beyond any run, and leave the counting from it (one frame past the last event) well inside
 // 64 bits.
 constexpr int64_t kMaxScriptFrame = 1'000'000'000;
 // A bad name in an error is quoted up to this many characters, then cut with "...".
 constexpr size_t kMaxQuotedName = 80;
 
-// A state a recorded game passed through: its digest (StateDigest) after `frame` timer periods.
+// A state a recorded game passed through: its digest (StateDigest) after `frame` frames.
 struct ScriptCheck {
   int64_t frame = 0;
   std::string digest;

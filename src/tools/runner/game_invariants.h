@@ -10,13 +10,13 @@ struct SoundLog;
 
 namespace kv {
 
-// The rules a game's records keep whatever the input, checked around every timer period of a
+// The rules a game's records keep whatever the input, checked around every frame of a
 // soak run. One checker follows one game instance.
 class GameInvariants {
  public:
-  // The state a frame starts from, taken after the period's input has been delivered.
+  // The state a frame starts from, taken after the frame's input has been delivered.
   void BeforeFrame(const PlayState& game);
-  // The first rule the records break after the period, or an empty text. Empties the sound log
+  // The first rule the records break after the frame, or an empty text. Empties the sound log
   // as it reads it, so that a long run keeps a flat memory.
   std::string AfterFrame(const PlayState& game, SoundLog* log);
 

@@ -156,7 +156,7 @@ uint64_t PictureHash(std::span<const uint32_t> rgb) {
 
 GoldenTrace TraceRun(RunOptions options, const ParsedScript& script, int64_t every) {
   GoldenTrace trace;
-  // The last period is known only when the run ends, after its host is gone: each period's
+  // The last frame is known only when the run ends, after its host is gone: each frame's
   // state and picture are kept (cheap copies) and hashed only when checked.
   int64_t lastFrame = 0;
   PlayState lastGame;

@@ -12,7 +12,7 @@
 namespace kv {
 
 // One checked frame of a recorded run: hashes of the whole play state and of the picture shown
-// after that many timer periods, and a compact dump of the state that names the fields that
+// after that many frames, and a compact dump of the state that names the fields that
 // moved when the hash does.
 struct GoldenFrame {
   int64_t frame = 0;
@@ -31,7 +31,7 @@ struct GoldenTrace {
   std::string error;  // the run's own error, empty when it completed
 };
 
-// Plays the script and checks every `every`-th timer period and the last one.
+// Plays the script and checks every `every`-th frame and the last one.
 GoldenTrace TraceRun(RunOptions options, const ParsedScript& script, int64_t every);
 
 // The text file: '#' comment lines, then "FRAME state=HEX picture=HEX DUMP" a frame a line.

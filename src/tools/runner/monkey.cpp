@@ -47,7 +47,7 @@ MonkeyResult RunMonkey(const MonkeyOptions& options) {
       instance = std::make_unique<Instance>(options.gameFolder, input.NextSeed());
       ++result.instances;
     }
-    for (const ScriptEvent& event : input.EventsForPeriod()) {
+    for (const ScriptEvent& event : input.EventsForFrame()) {
       if (instance->host.Terminated()) break;
       DeliverInput(event, *instance->form);
     }

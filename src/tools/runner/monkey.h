@@ -15,17 +15,17 @@ struct MonkeyOptions {
 struct MonkeyResult {
   bool ok = true;
   std::string breach;                      // the first rule broken, with its frame and the seed
-  int64_t framesRun = 0;                   // timer periods that passed
+  int64_t framesRun = 0;                   // frames that passed
   int64_t instances = 0;                   // games started; one ends when the menu's Exit is chosen
-  std::array<int64_t, 8> framesInState{};  // periods that ended in GameState -1..6
+  std::array<int64_t, 8> framesInState{};  // frames that ended in GameState -1..6
   int64_t nameEntries = 0;                 // times the name-entry screen was entered
 };
 
-// Plays random input against the game with a headless host for the given number of timer
-// periods, checking the game's records after every one (GameInvariants). When the game ends
+// Plays random input against the game with a headless host for the given number of frames,
+// checking the game's records after every one (GameInvariants). When the game ends
 // (Exit in the menu), the window is destroyed and a new instance starts in the same folder, as a
 // player starting the game again would, with a clock seed from the monkey's generator; the
-// periods go on counting. Stops at the first broken rule.
+// frames go on counting. Stops at the first broken rule.
 MonkeyResult RunMonkey(const MonkeyOptions& options);
 
 }  // namespace kv

@@ -94,8 +94,8 @@ ScriptEvent MonkeyInput::AnyEvent() {
   return event;
 }
 
-std::vector<ScriptEvent> MonkeyInput::EventsForPeriod() {
-  // Half the periods pass without input, as between a player's key strokes.
+std::vector<ScriptEvent> MonkeyInput::EventsForFrame() {
+  // Half the frames pass without input, as between a player's key strokes.
   const int roll = Below(20);
   const int count = roll < 10 ? 0 : roll < 17 ? 1 : roll < 19 ? 2 : 3;
   std::vector<ScriptEvent> events;
@@ -108,7 +108,7 @@ ParsedScript MonkeyScript(uint32_t seed, int64_t frames) {
   ParsedScript script;
   MonkeyInput input(seed);
   for (int64_t frame = 1; frame <= frames; ++frame) {
-    for (ScriptEvent event : input.EventsForPeriod()) {
+    for (ScriptEvent event : input.EventsForFrame()) {
       event.frame = frame - 1;
       script.events.push_back(std::move(event));
     }

@@ -16,8 +16,8 @@ class MonkeyInput {
  public:
   explicit MonkeyInput(uint32_t seed) : generator_(seed) {}
 
-  // The events delivered before one timer period: none, one or a few.
-  std::vector<ScriptEvent> EventsForPeriod();
+  // The events delivered before one frame: none, one or a few.
+  std::vector<ScriptEvent> EventsForFrame();
   // A clock seed for the next game instance.
   uint32_t NextSeed() { return static_cast<uint32_t>(generator_()); }
 
@@ -30,8 +30,8 @@ class MonkeyInput {
   std::mt19937 generator_;
 };
 
-// The monkey's events for the first `frames` timer periods as a runner script: the events for
-// period N at frame N - 1, so RunScript replays them as the monkey delivers them.
+// The monkey's events for the first `frames` frames as a runner script: the events before the
+// N-th frame at frame N - 1, so RunScript replays them as the monkey delivers them.
 ParsedScript MonkeyScript(uint32_t seed, int64_t frames);
 
 }  // namespace kv

@@ -46,11 +46,11 @@ void PrintHelp() {
       "options:\n"
       "  --data DIR         the game folder holding DATA/ (default: the current folder)\n"
       "  --seed N           the clock seed (default: the script's seed line, else 1)\n"
-      "  --frames N         timer periods to run in all (default: one past the last event)\n"
+      "  --frames N         frames of 55 ms to run in all (default: one past the last event)\n"
       "  --start-level N    begin a normal game on level N (1 to 11) at once\n"
       "  --state FILE       write the state JSON when the run ends\n"
       "  --low-table        first lay down a table of negative scores every result beats\n"
-      "  --monkey N         play N periods of random input, checking the game's records\n"
+      "  --monkey N         play N frames of random input, checking the game's records\n"
       "  --edit FILE        drive the level editor of FILE (korvane2 --edit) instead of the game\n"
       "  --help, --version  this text; the version\n\n"
       "A recording made by korvane2 --record carries the best players it started from and is\n"
@@ -84,7 +84,7 @@ std::optional<std::string> ReadScriptText(const std::string& name, std::string& 
   }
 }
 
-// A soak run: its outcome on one line, and the periods each screen held, for the record.
+// A soak run: its outcome on one line, and the frames each screen held, for the record.
 int Monkey(const std::filesystem::path& gameFolder, uint32_t seed, int64_t frames) {
   const kv::MonkeyResult result = kv::RunMonkey({gameFolder, seed, frames});
   if (!result.ok) {

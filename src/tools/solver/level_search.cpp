@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "game/cell_codes.h"
+#include "game/level_clock.h"
 #include "platform/headless_host.h"
 #include "shell/kv_form.h"
 #include "shell/run_frame.h"
@@ -24,7 +25,7 @@ constexpr int kChoices[5] = {0, kKeyLeft, kKeyRight, kKeyUp, kKeyDown};
 struct Decision {
   int64_t parent = -1;
   int key = 0;
-  int64_t holdFrame = 0;  // the period the key was held through
+  int64_t holdFrame = 0;  // the frame the key was held through
 };
 
 struct Open {
@@ -71,13 +72,13 @@ class Searcher {
     form_->StartProgram();
     const bool wholeGame = options.leadInFrames > 0;
     BeginGameOnLevel(*form_, wholeGame ? 1 : options.level);
-    // The first period runs the level's intro, as in the runner.
+    // The first frame runs the level's intro, as in the runner.
     form_->ThreadedTimer1Timer();
     // A whole game plays the levels before as found, then this level's intro.
     size_t next = 0;
-    for (int64_t period = 2; wholeGame && period <= options.leadInFrames + 1; ++period) {
+    for (int64_t frame = 2; wholeGame && frame <= options.leadInFrames + 1; ++frame) {
       int key = 0;
-      if (next < options.leadIn.size() && options.leadIn[next].frame == period)
+      if (next < options.leadIn.size() && options.leadIn[next].frame == frame)
         key = options.leadIn[next++].key;
       Game() = Tick(Game(), key);
     }
@@ -151,7 +152,7 @@ class Searcher {
     return frame + options_.greed * ExitDistance(s);
   }
 
-  // One timer period with the key (0: none) held through it and released after it.
+  // One frame with the key (0: none) held through it and released after it.
   PlayState Tick(const PlayState& from, int key) {
     PlayState& game = Game();
     game = from;
@@ -170,12 +171,12 @@ class Searcher {
     if (options_.keepCrumblingFloor && CountFloor(s.grid, kCrumblingFloor) < crumblingCells_)
       return Outcome::kLost;
     // Once the time is out the floor crumbles: a walkthrough finishes in time.
-    if (s.grid.TimeLimit - s.LevelTicks / 20 < 0) return Outcome::kLost;
+    if (ClockUnitsLeft(s) < 0) return Outcome::kLost;
     return Outcome::kGoingOn;
   }
 
-  // Whether the next period may read the direction keys: only an idle player, an arrival, the
-  // end of appearing and the end of a raft ride lead to the keys being read. Any other period
+  // Whether the next frame may read the direction keys: only an idle player, an arrival, the
+  // end of appearing and the end of a raft ride lead to the keys being read. Any other frame
   // plays on alike whatever is held.
   static bool MayReadKeys(const PlayState& s) {
     const Player& p = s.player;
@@ -183,11 +184,11 @@ class Searcher {
       case kIdle:
         return true;
       case kWalking:
-        return p.Step + 1 > 2;
+        return p.Step + 1 > kWalkTicks;
       case kJumping:
-        return p.Step + 1 > 4;
+        return p.Step + 1 > kJumpTicks;
       case kAppearing:
-        return p.Step + 1 > 2;
+        return p.Step + 1 > kAppearTicks;
       case kRafting:
         return p.Step == 0;
       default:  // teleporting, teetering, falling, exiting
@@ -195,7 +196,7 @@ class Searcher {
     }
   }
 
-  // Runs periods without keys until one comes whose outcome depends on the keys held.
+  // Runs frames without keys until one comes whose outcome depends on the keys held.
   Outcome AdvanceToDecision(PlayState& state, int64_t& frame) {
     for (;;) {
       const Outcome outcome = Judge(state);
@@ -231,7 +232,7 @@ class Searcher {
   SearchOptions options_;
   HeadlessHost host_;
   std::unique_ptr<TKVForm> form_;
-  int64_t startFrame_ = 1;  // the period the search starts after
+  int64_t startFrame_ = 1;  // the frame the search starts after
   int32_t startLives_ = 0;
   int crumblingCells_ = 0;
   std::vector<Decision> decisions_;

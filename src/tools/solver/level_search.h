@@ -9,7 +9,7 @@ namespace kv {
 
 struct LevelPack;
 
-// A direction key held down through one timer period (frame 1 is the first level's intro).
+// A direction key held down through one frame (frame 1 is the first level's intro).
 struct KeyHold {
   int64_t frame = 0;
   int key = 0;
@@ -28,7 +28,7 @@ struct SearchOptions {
   // Leaves out every way that breaks crumbling floor: a hint for levels where it is only a trap.
   bool keepCrumblingFloor = false;
   // A level met in a whole game rather than begun on its own: the game begins on level 1 and
-  // plays these holds, the ways through the levels before, until the period `leadInFrames` in
+  // plays these holds, the ways through the levels before, until the frame `leadInFrames` in
   // which the one before this level is completed; the search starts after this level's intro.
   std::vector<KeyHold> leadIn;
   int64_t leadInFrames = 0;
@@ -38,7 +38,7 @@ struct Walkthrough {
   bool found = false;
   std::string levelName;
   std::vector<KeyHold> holds;
-  int64_t completionFrame = 0;  // the period in which the level is completed
+  int64_t completionFrame = 0;  // the frame in which the level is completed
   int32_t gameStateAfter = 0;
   int32_t levelAfter = 0;
   int64_t score = 0;

@@ -6,7 +6,7 @@ namespace kv {
 
 namespace {
 
-// Mixes whole 64-bit values: the search hashes several plays every period, and a byte at a
+// Mixes whole 64-bit values: the search hashes several plays every frame, and a byte at a
 // time made hashing most of its cost. The shift folds the high bits, which a multiplication
 // alone never carries down, back into the low ones.
 class Fnv {

@@ -93,10 +93,10 @@ int JudgePack(const kv::SearchOptions& base, const std::string& levelsFile,
     std::string moves = "-";
     if (walkthrough.found) {
       // Counted from the level's start: in a whole game, after the levels before.
-      const int64_t periods = walkthrough.completionFrame - options.leadInFrames;
+      const int64_t frames = walkthrough.completionFrame - options.leadInFrames;
       char text[64];
-      std::snprintf(text, sizeof text, "%lld periods (%.1f s)", static_cast<long long>(periods),
-                    static_cast<double>(periods) * 0.055);
+      std::snprintf(text, sizeof text, "%lld frames (%.1f s)", static_cast<long long>(frames),
+                    static_cast<double>(frames) * 0.055);
       time = text;
       moves = std::to_string(walkthrough.holds.size());
     }
@@ -109,9 +109,9 @@ int JudgePack(const kv::SearchOptions& base, const std::string& levelsFile,
     if (wholeGame) {
       leadIn.insert(leadIn.end(), walkthrough.holds.begin(), walkthrough.holds.end());
       leadInFrames = walkthrough.completionFrame;
-      game << "# level " << index + 1 << ", \"" << walkthrough.levelName
-           << "\": complete in period " << walkthrough.completionFrame << ", score "
-           << walkthrough.score << ", lives " << walkthrough.lives << "\n";
+      game << "# level " << index + 1 << ", \"" << walkthrough.levelName << "\": complete in frame "
+           << walkthrough.completionFrame << ", score " << walkthrough.score << ", lives "
+           << walkthrough.lives << "\n";
       kv::WriteWalkthroughHolds(game, walkthrough);
       if (index + 1 == count) {
         game << "# expect GameState " << walkthrough.gameStateAfter << " Level "
@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, " (%s)\n", WhyNot(walkthrough));
     return 1;
   }
-  std::fprintf(stderr, ", complete in period %lld, score %lld\n",
+  std::fprintf(stderr, ", complete in frame %lld, score %lld\n",
                static_cast<long long>(walkthrough.completionFrame),
                static_cast<long long>(walkthrough.score));
   if (outName.empty()) {

@@ -7,7 +7,7 @@
 namespace kv {
 
 // Writes a walkthrough as a runner script for --start-level: each key goes down before the
-// period it is held through and up after it; the last one stays down until the period before
+// frame it is held through and up after it; the last one stays down until the frame before
 // the level is complete, so that the run ends with the next level's intro to come. The header
 // names the level, the search that found it and what the run must end in; `levelsFile`, the
 // pack the level came from as its commands should name it (none for the built-in levels).
