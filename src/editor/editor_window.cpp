@@ -295,7 +295,7 @@ void EditorWindow::AppDeactivate() {
   if (playing_) form_->AppDeactivate();
 }
 void EditorWindow::AppActivate() { form_->AppActivate(); }
-void EditorWindow::AppMinimize() { form_->AppMinimize(); }
+void EditorWindow::AppMinimise() { form_->AppMinimise(); }
 void EditorWindow::AppRestore() { form_->AppRestore(); }
 
 void EditorWindow::CloseRequested() { Leave(); }

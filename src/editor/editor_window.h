@@ -40,7 +40,7 @@ class EditorWindow : public WindowEvents {
   void ThreadedTimer1Timer() override;
   void AppDeactivate() override;
   void AppActivate() override;
-  void AppMinimize() override;
+  void AppMinimise() override;
   void AppRestore() override;
   void CloseRequested() override;
   bool TimerEnabled() const override { return started_; }

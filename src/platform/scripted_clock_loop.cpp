@@ -6,15 +6,15 @@
 
 namespace kv {
 
-void RunScriptedClock(const ScriptedPeriodHooks& hooks) {
-  for (int64_t period = 1;; ++period) {
-    const std::optional<ScriptedGame> game = hooks.input(period);
+void RunScriptedClock(const ScriptedFrameHooks& hooks) {
+  for (int64_t frame = 1;; ++frame) {
+    const std::optional<ScriptedGame> game = hooks.input(frame);
     if (!game) return;
     game->host->AdvanceMs(kFramePeriodMs);
-    if (hooks.beforeFrame) hooks.beforeFrame(period);
+    if (hooks.beforeFrame) hooks.beforeFrame(frame);
     if (!game->host->Terminated() && game->events->TimerEnabled())
       game->events->ThreadedTimer1Timer();
-    if (!hooks.afterPeriod(period)) return;
+    if (!hooks.afterFrame(frame)) return;
   }
 }
 

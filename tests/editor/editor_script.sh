@@ -9,19 +9,21 @@ build="${KV_BUILD_DIR:?}"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# The runs play in a copy of the built game folder: a pack's table is written beside its DATA.
+cp -r "$build/game" "$work/game"
 
-"$build/bin/korvane2-run" --data "$build/game" --edit "$work/made.kvl" \
+"$build/bin/korvane2-run" --data "$work/game" --edit "$work/made.kvl" \
   "$here/scripts/first_level.txt"
 diff -u "$here/expected/first_level.kvl" "$work/made.kvl" ||
   { echo "the saved pack differs from the expected one"; exit 1; }
 echo "0 press Space" >"$work/one.txt"
-"$build/bin/korvane2-run" --data "$build/game" --levels "$work/made.kvl" --start-level 2 \
+"$build/bin/korvane2-run" --data "$work/game" --levels "$work/made.kvl" --start-level 2 \
   "$work/one.txt"
 
 # A file that is no pack is refused, and left as it was.
 printf 'not a pack\n' >"$work/other.txt"
 status=0
-"$build/bin/korvane2-run" --data "$build/game" --edit "$work/other.txt" \
+"$build/bin/korvane2-run" --data "$work/game" --edit "$work/other.txt" \
   "$here/scripts/first_level.txt" 2>"$work/refusal.log" || status=$?
 [ "$status" = 2 ] && grep -q "line 1, column 1" "$work/refusal.log" &&
   [ "$(cat "$work/other.txt")" = "not a pack" ] ||

@@ -38,7 +38,7 @@ MonkeyResult RunMonkey(const MonkeyOptions& options) {
   auto instance = std::make_unique<Instance>(options.gameFolder, options.seed);
   result.instances = 1;
   int32_t stateBefore = kStateTitle;
-  ScriptedPeriodHooks hooks;
+  ScriptedFrameHooks hooks;
   hooks.input = [&](int64_t frame) -> std::optional<ScriptedGame> {
     if (frame > options.frames) return std::nullopt;
     if (instance->host.Terminated()) {
@@ -58,7 +58,7 @@ MonkeyResult RunMonkey(const MonkeyOptions& options) {
     instance->invariants.BeforeFrame(instance->form->Game());
     stateBefore = instance->form->Game().GameState;
   };
-  hooks.afterPeriod = [&](int64_t frame) {
+  hooks.afterFrame = [&](int64_t frame) {
     const PlayState& game = instance->form->Game();
     if (game.GameState == kStateNameEntry && stateBefore != kStateNameEntry) ++result.nameEntries;
     result.framesRun = frame;

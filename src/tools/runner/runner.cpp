@@ -162,7 +162,7 @@ RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
   size_t next = 0;
   size_t check = 0;
   // A script's frame F is the input made before period F + 1.
-  ScriptedPeriodHooks hooks;
+  ScriptedFrameHooks hooks;
   hooks.input = [&](int64_t period) -> std::optional<ScriptedGame> {
     const int64_t frame = period - 1;
     log.currentFrame = frame;
@@ -178,7 +178,7 @@ RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
     log.currentFrame = period;
     return ScriptedGame{&host, form.get()};
   };
-  hooks.afterPeriod = [&](int64_t period) {
+  hooks.afterFrame = [&](int64_t period) {
     result.framesRun = period;
     if (options.afterFrame) options.afterFrame(period, form->Game(), host);
     if (!shots.Error().empty()) return false;
