@@ -20,7 +20,7 @@ struct EditorScreen {
   std::string typed;
   bool keysShown = false;  // the page of keys and levels instead of the maze
   std::string message;
-  int32_t messageTicks = 0;  // timer periods the message stays
+  int32_t messageTicks = 0;  // frames the message stays
 };
 
 // About three seconds.

@@ -12,7 +12,7 @@ void RealClockLoop::RunFrames(WindowEvents& events) {
   bool timerWasEnabled = false;
   while (!Ended()) {
     const bool timerEnabled = events.TimerEnabled();
-    // A timer switched on counts its first period from now.
+    // A timer switched on counts its first frame period from now.
     if (timerEnabled && !timerWasEnabled) nextFrame = ClockMs() + kFramePeriodMs;
     timerWasEnabled = timerEnabled;
     int timeout = -1;

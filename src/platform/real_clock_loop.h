@@ -5,9 +5,9 @@ namespace kv {
 class WindowEvents;
 
 // The frame loop of a host on a real clock, the desktop's window and the page alike: it waits
-// for the platform's input until the next period is due, hands it on, and runs one frame a
-// period while the game's timer is on. A period starts when the previous frame has returned, so
-// a slow frame delays the next one instead of piling frames up behind it.
+// for the platform's input until the next frame is due, hands it on, and runs a frame every
+// frame period while the game's timer is on. The next frame's period starts when the previous
+// frame has returned, so a slow frame delays the next one instead of piling frames up behind it.
 class RealClockLoop {
  public:
   virtual ~RealClockLoop() = default;

@@ -3,7 +3,7 @@
 //   KV_BUILD_DIR=build KV_WEB_SITE=build-web/site node tests/web/screen_shots.mjs OUT_FOLDER
 import {join} from 'node:path';
 
-import {launchBrowser, openPage, waitStatus} from './browser.mjs';
+import {launchBrowser, openPage, toMenu, waitStatus} from './browser.mjs';
 import {servePage} from './page_server.mjs';
 
 const out = process.argv[2];
@@ -25,10 +25,7 @@ try {
     const page = await openPage(context);
     await page.goto(server.url);
     await waitStatus(page, 's.repaints >= 1');
-    await page.keyboard.press('Space');
-    await waitStatus(page, 's.gameState === 6 && s.running');
-    await page.keyboard.press('Space');
-    await waitStatus(page, 's.gameState === 2');
+    await toMenu(page);
     await page.waitForTimeout(500);
     await page.screenshot({path: join(out, screen.name + '.png')});
     if (page.errors.length) console.log(`${screen.name}: ${page.errors.join(' | ')}`);

@@ -3,7 +3,8 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {holdUntil, launchBrowser, openPage, pagePoint, siteDir, waitStatus} from './browser.mjs';
+import {holdUntil, launchBrowser, openPage, pagePoint, siteDir, toMenu, waitStatus} from
+    './browser.mjs';
 import {servePage} from './page_server.mjs';
 
 let server;
@@ -303,9 +304,7 @@ test('a phone\'s keyboard enters names as typed: committed at once, composed, En
        const page = await openPage(context);
        await page.goto(server.url);
        await waitStatus(page, 's.repaints >= 1');
-       await page.keyboard.press('Space');
-       await waitStatus(page, 's.gameState === 6 && s.running');
-       await page.keyboard.press('Space');
+       await toMenu(page);
 
        // "ann", then "a7" committed at once.
        await toNameEntry(page);
