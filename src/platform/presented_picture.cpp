@@ -48,6 +48,15 @@ bool Overlap(const PixelRect& group, int x0, int x1) {
   return x0 < group.x + group.width + kJoinSlack && x1 + kJoinSlack > group.x;
 }
 
+// into grows to the smallest rectangle that holds both.
+void Unite(PixelRect& into, const PixelRect& other) {
+  const int x0 = std::min(into.x, other.x);
+  const int y0 = std::min(into.y, other.y);
+  const int x1 = std::max(into.x + into.width, other.x + other.width);
+  const int y1 = std::max(into.y + into.height, other.y + other.height);
+  into = {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 const std::vector<PixelRect>& PresentedPicture::Update(const uint8_t* pixels, int width, int height,
@@ -123,20 +132,11 @@ void PresentedPicture::ConvertChanged(const uint8_t* pixels, int width, const Pi
           ++group;
           continue;
         }
-        const int from = std::min(group->x, row.x);
-        row.width = std::max(group->x + group->width, row.x + row.width) - from;
-        row.x = from;
-        row.height += y - group->y;
-        row.y = group->y;
+        Unite(row, *group);
         group = open_.erase(group);
       }
       if (!continued_.empty() && Overlap(continued_.back(), row.x, row.x + row.width)) {
-        PixelRect& last = continued_.back();
-        const int from = std::min(last.x, row.x);
-        last.width = std::max(last.x + last.width, row.x + row.width) - from;
-        last.x = from;
-        last.height = std::max(last.y + last.height, row.y + row.height) - std::min(last.y, row.y);
-        last.y = std::min(last.y, row.y);
+        Unite(continued_.back(), row);
       } else {
         continued_.push_back(row);
       }

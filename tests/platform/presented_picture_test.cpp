@@ -263,6 +263,13 @@ TEST_P(PresentedPictureTest, InsideARectangleOnlyTheChangedRowsAreConverted) {
     display_[scribbled[i]] = held[i];
   }
   ExpectShows(picture, palette);
+  // Two changes side by side beginning on different rows, joined by a wide change below them:
+  // all their rows are converted.
+  for (int y = 48; y < 53; ++y) Set(picture, 100, y, 7);
+  for (int y = 50; y < 53; ++y) Set(picture, 124, y, 7);
+  for (int x = 100; x <= 124; ++x) Set(picture, x, 53, 7);
+  presented.Update(picture.data(), kWidth, kHeight, palette, target);
+  ExpectShows(picture, palette);
   uint32_t seed = 12345;
   const auto next = [&seed](int below) {
     seed = seed * 1103515245u + 12345u;
