@@ -152,21 +152,16 @@ bool LevelEditor::MoveLevel(int by) {
   return true;
 }
 
-bool LevelEditor::Undo() {
-  if (undo_.empty()) return false;
-  redo_.push_back({pack_, current_});
-  pack_ = std::move(undo_.back().pack);
-  current_ = undo_.back().current;
-  undo_.pop_back();
-  return true;
-}
+bool LevelEditor::Undo() { return Restore(undo_, redo_); }
 
-bool LevelEditor::Redo() {
-  if (redo_.empty()) return false;
-  undo_.push_back({pack_, current_});
-  pack_ = std::move(redo_.back().pack);
-  current_ = redo_.back().current;
-  redo_.pop_back();
+bool LevelEditor::Redo() { return Restore(redo_, undo_); }
+
+bool LevelEditor::Restore(std::vector<Snapshot>& from, std::vector<Snapshot>& keepIn) {
+  if (from.empty()) return false;
+  keepIn.push_back({pack_, current_});
+  pack_ = std::move(from.back().pack);
+  current_ = from.back().current;
+  from.pop_back();
   return true;
 }
 

@@ -78,6 +78,8 @@ class LevelEditor {
   };
   // Keeps the state before a change for undo (once per stroke) and forgets what redo held.
   void Remember();
+  // Undo and redo: the newest state of from comes back, the present one is kept in keepIn.
+  bool Restore(std::vector<Snapshot>& from, std::vector<Snapshot>& keepIn);
   PackLevel& Edited() { return pack_.Levels[current_]; }
 
   LevelPack pack_;
