@@ -1,4 +1,4 @@
-#include "tools/solver/level_search.h"
+#include "solver/level_search.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 
 #include "base/key_table.h"
 #include "game/level_pack_reader.h"
+#include "solver/solve_plan.h"
+#include "solver/walkthrough_script.h"
 #include "support/built_game.h"
 #include "support/file_text.h"
 #include "support/script_run.h"
 #include "support/temp_folder.h"
 #include "tools/runner/runner.h"
-#include "tools/solver/solve_plan.h"
-#include "tools/solver/walkthrough_script.h"
 
 namespace kv {
 namespace {

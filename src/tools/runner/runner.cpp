@@ -15,9 +15,9 @@
 #include "shell/kv_form.h"
 #include "shell/record/recorded_table.h"
 #include "shell/record/state_json.h"
+#include "shell/start_level.h"
 #include "tools/png/png_file.h"
 #include "tools/runner/input_delivery.h"
-#include "tools/runner/start_level.h"
 
 namespace kv {
 

@@ -13,9 +13,9 @@
 
 #include "game/level_pack.h"
 #include "game/level_pack_file.h"
-#include "tools/solver/level_search.h"
-#include "tools/solver/solve_plan.h"
-#include "tools/solver/walkthrough_script.h"
+#include "solver/level_search.h"
+#include "solver/solve_plan.h"
+#include "solver/walkthrough_script.h"
 
 namespace {
 

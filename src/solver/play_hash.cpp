@@ -1,4 +1,4 @@
-#include "tools/solver/play_hash.h"
+#include "solver/play_hash.h"
 
 #include "game/cell_codes.h"
 

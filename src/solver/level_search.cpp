@@ -1,4 +1,4 @@
-#include "tools/solver/level_search.h"
+#include "solver/level_search.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,8 +13,8 @@
 #include "platform/headless_host.h"
 #include "shell/kv_form.h"
 #include "shell/run_frame.h"
-#include "tools/runner/start_level.h"
-#include "tools/solver/play_hash.h"
+#include "shell/start_level.h"
+#include "solver/play_hash.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "tools/solver/walkthrough_script.h"
+#include "solver/walkthrough_script.h"
 
 #include "base/key_table.h"
 

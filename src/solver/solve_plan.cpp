@@ -1,4 +1,4 @@
-#include "tools/solver/solve_plan.h"
+#include "solver/solve_plan.h"
 
 #include <ctime>
 

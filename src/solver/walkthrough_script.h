@@ -2,7 +2,7 @@
 #include <ostream>
 #include <string>
 
-#include "tools/solver/level_search.h"
+#include "solver/level_search.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "tools/solver/level_search.h"
+#include "solver/level_search.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "tools/runner/start_level.h"
+#include "shell/start_level.h"
 
 #include "game/start_game.h"
 #include "shell/kv_form.h"
