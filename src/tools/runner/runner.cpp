@@ -161,10 +161,10 @@ RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
   const int64_t frames = options.frames.value_or(lastEventFrame + 1);
   size_t next = 0;
   size_t check = 0;
-  // A script's frame F is the input made before period F + 1.
+  // A script's frame F is the input made before frame F + 1 runs (its events come after F frames).
   ScriptedFrameHooks hooks;
-  hooks.input = [&](int64_t period) -> std::optional<ScriptedGame> {
-    const int64_t frame = period - 1;
+  hooks.input = [&](int64_t comingFrame) -> std::optional<ScriptedGame> {
+    const int64_t frame = comingFrame - 1;
     log.currentFrame = frame;
     for (; next < script.events.size() && script.events[next].frame == frame; ++next) {
       if (host.Terminated()) break;
@@ -175,18 +175,18 @@ RunResult RunScript(const RunOptions& options, const ParsedScript& script) {
       }
     }
     if (host.Terminated() || frame >= frames) return std::nullopt;
-    log.currentFrame = period;
+    log.currentFrame = comingFrame;
     return ScriptedGame{&host, form.get()};
   };
-  hooks.afterFrame = [&](int64_t period) {
-    result.framesRun = period;
-    if (options.afterFrame) options.afterFrame(period, form->Game(), host);
+  hooks.afterFrame = [&](int64_t frame) {
+    result.framesRun = frame;
+    if (options.afterFrame) options.afterFrame(frame, form->Game(), host);
     if (!shots.Error().empty()) return false;
-    for (; check < script.checks.size() && script.checks[check].frame <= period; ++check)
-      if (script.checks[check].frame == period &&
+    for (; check < script.checks.size() && script.checks[check].frame <= frame; ++check)
+      if (script.checks[check].frame == frame &&
           StateDigest(*form) != script.checks[check].digest) {
         result = Failed(result,
-                        "the replay differs from the recording at frame " + std::to_string(period) +
+                        "the replay differs from the recording at frame " + std::to_string(frame) +
                             " (line " + std::to_string(script.checks[check].line) + ")",
                         true);
         return false;
