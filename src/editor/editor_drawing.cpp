@@ -128,8 +128,8 @@ void DrawFacts(Machinery& machine, const LevelEditor& editor, const EditorScreen
 void DrawMessage(Machinery& machine, const EditorScreen& screen) {
   if (screen.messageTicks <= 0 || screen.message.empty()) return;
   Bitmap& target = *machine.screen.DrawTarget;
-  // Two lines of the small font, 42 characters each.
-  constexpr size_t kLine = 42;
+  // Two lines of the small font, 39 characters each (16 pixels a character).
+  constexpr size_t kLine = 39;
   const std::string text = Drawable(screen.message);
   ShadeBox(target, 0, kMessageTop, 640, 44);
   ShadeBox(target, 1, kMessageTop, 639, 44);

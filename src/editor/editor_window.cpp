@@ -425,8 +425,7 @@ void EditorWindow::TakeVerdict() {
     return;
   }
   verdict_ = std::move(verdict);
-  const bool found = verdict_->walkthrough.found;
-  Tell(VerdictText(*verdict_) + (found ? ". G WATCHES IT" : ""), kVerdictPeriods);
+  Tell(VerdictText(*verdict_), kVerdictPeriods);
 }
 
 bool EditorWindow::VerdictShown() const {

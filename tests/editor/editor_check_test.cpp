@@ -74,7 +74,7 @@ TEST_F(EditorCheckTest, CheckThenWatchTheWalkthroughToTheExit) {
   Period();
   EXPECT_FALSE(window->Checking());
   // Two steps right: the intro, two walks and the exit's animation, a second in all.
-  EXPECT_EQ(Message(), "solvable in 1 second, 2 moves. G WATCHES IT");
+  EXPECT_EQ(Message(), "solvable in 1 second, 2 moves");
   EXPECT_TRUE(window->Screen().watchable);
   window->FormKeyDown('G');
   ASSERT_TRUE(window->Watching());
@@ -145,7 +145,7 @@ TEST_F(EditorCheckTest, AVerdictOnAChangedLevelIsDropped) {
   window->FormKeyDown('Z');
   checker.verdict = found;
   Period();
-  EXPECT_EQ(Message(), "solvable in 6 seconds, 2 moves. G WATCHES IT");
+  EXPECT_EQ(Message(), "solvable in 6 seconds, 2 moves");
   EXPECT_TRUE(window->Screen().watchable);
   // A later change hides the walkthrough, its undo brings it back.
   window->FormKeyDown(kKeyDelete);

@@ -24,7 +24,7 @@ echo "0 press Space" >"$work/one.txt"
 # V checks the made level with the solver, G watches the walkthrough to the exit.
 "$build/bin/korvane2-run" --data "$work/game" --edit "$work/made.kvl" \
   "$here/scripts/check.txt" 2>"$work/check.log"
-grep -qx "korvane2-run: solvable in 1 second, 5 moves. G WATCHES IT" "$work/check.log" &&
+grep -qx "korvane2-run: solvable in 1 second, 5 moves" "$work/check.log" &&
   grep -qx "korvane2-run: THE WALKTHROUGH REACHED THE EXIT" "$work/check.log" ||
   { echo "the check and its walkthrough did not go as expected"; cat "$work/check.log"; exit 1; }
 
