@@ -1,10 +1,15 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "editor/level_editor.h"
 #include "game/cell_codes.h"
+#include "game/level_pack_file.h"
 
 namespace kv::testing {
 
@@ -25,13 +30,15 @@ inline LevelPack ShortWalk() { return CheckedPack({{{2, 1}, kPlainFloor}, {{3, 1
 // The exit lies beyond a hole no move crosses.
 inline LevelPack ShutExit() { return CheckedPack({{{2, 1}, kPlainFloor}, {{5, 1}, kExit}}); }
 
-// A field of plain floor with no exit and a long time: the search wanders until its budget is
-// spent, long enough to be overtaken by another check.
-inline LevelPack EndlessField() {
-  LevelPack pack = CheckedPack({}, 999);
-  for (int column = 1; column <= kGridSize; ++column)
-    for (int row = 1; row <= kGridSize; ++row)
-      if (column != 1 || row != 1) pack.Levels[0].FloorLayer.At(column, row) = kPlainFloor;
+// The built-in level the solver works longest on ("Wheaty", some twenty thousand situations
+// and seconds of processor time): long enough to be overtaken by another check.
+inline LevelPack LongSearch() {
+  std::string error;
+  const std::shared_ptr<const LevelPack> builtIn =
+      LoadLevelPackFile(std::filesystem::path(KV_LEVELS_DIR) / "korvane2.kvl", error);
+  EXPECT_TRUE(builtIn) << error;
+  LevelPack pack = LevelEditor::NewPack();
+  if (builtIn) pack.Levels[0] = builtIn->Levels.back();
   return pack;
 }
 
