@@ -14,7 +14,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Far beyond what any of these checks takes, even in a sanitizer's build.
-constexpr auto kPatience = std::chrono::seconds(120);
+constexpr auto kPatience = std::chrono::seconds(600);
 
 // Asks the checker every few milliseconds, as the editor's frames do, until a verdict comes.
 std::optional<SolvedLevel> AwaitVerdict(ThreadChecker& checker) {
@@ -73,17 +73,27 @@ TEST_F(ThreadCheckerTest, ACheckStartedOverARunningOneReplacesIt) {
   EXPECT_FALSE(checker.Poll());
 }
 
-// A checker that goes while its search runs stops the search rather than waiting out its budget.
+// A checker that goes while its search runs stops the search rather than waiting for its end:
+// it goes in a fraction of the time the same search takes to finish (measured here, so that a
+// slow build or a loaded machine stretches both alike).
 TEST(ThreadChecker, GoingAwayStopsTheRunningSearch) {
   testing::TempFolder work;
-  const Clock::time_point started = Clock::now();
+  const std::filesystem::path game = testing::CopyOfBuiltGame(work, "game");
+  Clock::time_point started = Clock::now();
   {
-    ThreadChecker checker(testing::CopyOfBuiltGame(work, "game"));
+    ThreadChecker checker(game);
     checker.Start(testing::LongSearch());
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(AwaitVerdict(checker));
   }
-  // The search alone takes seconds; told to stop, it ends at its next situation.
-  EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(300 + 1500 * KV_BUILD_SLOWDOWN));
+  const Clock::duration whole = Clock::now() - started;
+  started = Clock::now();
+  {
+    ThreadChecker checker(game);
+    checker.Start(testing::LongSearch());
+    std::this_thread::sleep_for(whole / 10);
+  }
+  EXPECT_LT(Clock::now() - started, whole / 2)
+      << "the whole search took " << std::chrono::duration<double>(whole).count() << " s";
 }
 
 }  // namespace
