@@ -18,6 +18,7 @@
 #include "base/user_folders.h"
 #include "editor/edited_pack.h"
 #include "editor/editor_window.h"
+#include "editor/thread_checker.h"
 #include "game/level_pack_file.h"
 #include "graphics/data_manifest.h"
 #include "persist/save_place.h"
@@ -73,7 +74,8 @@ void PrintHelp(const std::vector<kv::GameFolder>& places) {
       "               beside one.cfg\n"
       "  --edit FILE  make and change the levels of a level pack in the game's own look (a new\n"
       "               pack when FILE does not exist); H in the editor lists its keys, S saves\n"
-      "               FILE, P plays the level shown\n"
+      "               FILE, P plays the level shown, V asks the solver whether it can be\n"
+      "               finished (the window goes on meanwhile) and G watches its walkthrough\n"
       "  --scale N    show the 640 x 400 picture zoomed N times (1 to 16; at most what fits\n"
       "               the screen; without it, the zoom the player left the window at, or the\n"
       "               largest that fits comfortably) for this run\n"
@@ -130,6 +132,8 @@ void RememberWindow(const kv::SdlHost& host, const kv::WindowSettings& remembere
 void RunEditor(kv::SdlHost& host, const fs::path& gameFolder, const fs::path& file,
                kv::LevelPack pack) {
   kv::EditorWindow editor(host, gameFolder, file, std::move(pack));
+  // The solver searches beside the window, which goes on drawing.
+  editor.UseChecker(std::make_unique<kv::ThreadChecker>(gameFolder));
   editor.OnNotice = [](const std::string& notice) {
     std::fprintf(stderr, "korvane2: %s\n", notice.c_str());
   };

@@ -30,7 +30,7 @@ constexpr std::string_view kKeyLines[] = {
     "DEL     CLEAR THERE",  "Q W     PALETTE",      "Z Y     UNDO  REDO",  "N       LEVEL NAME",
     "T       TIME LIMIT",   "F       FLOOR STYLE",  "PGUP PGDN  LEVEL",    "A C     ADD  COPY",
     "R       REMOVE LEVEL", "J K     MOVE LEVEL",   "P       PLAY IT",     "S       SAVE",
-    "H       MAZE OR KEYS", "ESC     LEAVE",
+    "V G     CHECK  WATCH", "H KEYS  ESC LEAVE",
 };
 
 // A text the game's fonts draw: what they have no glyph for becomes a space.
@@ -128,14 +128,36 @@ void DrawFacts(Machinery& machine, const LevelEditor& editor, const EditorScreen
 void DrawMessage(Machinery& machine, const EditorScreen& screen) {
   if (screen.messageTicks <= 0 || screen.message.empty()) return;
   Bitmap& target = *machine.screen.DrawTarget;
-  // Two lines of the small font, 42 characters each.
-  constexpr size_t kLine = 42;
+  // Two lines of the small font, 39 characters each (16 pixels a character).
+  constexpr size_t kLine = 39;
   const std::string text = Drawable(screen.message);
   ShadeBox(target, 0, kMessageTop, 640, 44);
   ShadeBox(target, 1, kMessageTop, 639, 44);
-  DrawText(machine.assets.fnt6SYB, 4, kMessageTop + 3, text.substr(0, kLine), target);
-  if (text.size() > kLine)
-    DrawText(machine.assets.fnt6SYB, 4, kMessageTop + 23, text.substr(kLine, kLine), target);
+  // A long message breaks at the last space that fits, so that no word is cut in two.
+  size_t split = text.size() > kLine ? text.rfind(' ', kLine) : text.size();
+  if (split == std::string::npos || split == 0) split = std::min(text.size(), kLine);
+  DrawText(machine.assets.fnt6SYB, 4, kMessageTop + 3, text.substr(0, split), target);
+  const size_t rest = text.find_first_not_of(' ', split);
+  if (rest != std::string::npos)
+    DrawText(machine.assets.fnt6SYB, 4, kMessageTop + 23, text.substr(rest, kLine), target);
+}
+
+void DrawButton(Machinery& machine, const ScreenZone& zone, std::string_view text) {
+  Bitmap& target = *machine.screen.DrawTarget;
+  FillBox(target, zone.x, zone.y, zone.width, zone.height, kPanelColour);
+  FrameBox(target, zone.x, zone.y, zone.width, zone.height, kPanelEdgeColour);
+  DrawText(machine.assets.fnt6SWB, zone.x + 6, zone.y + 2, text, target);
+}
+
+// The check's button says the search is going on, its dots moving with the frames so that
+// the screen shows it is alive; the watch's button comes with a walkthrough.
+void DrawCheck(const PlayState& view, Machinery& machine, const EditorScreen& screen) {
+  if (screen.checking)
+    DrawButton(machine, kCheckZone,
+               "CHECKING" + std::string(static_cast<size_t>(view.FrameTicks / 6 % 4), '.'));
+  else
+    DrawButton(machine, kCheckZone, "V CHECK");
+  if (screen.watchable) DrawButton(machine, kWatchZone, "G WATCH");
 }
 
 void DrawKeysPage(Machinery& machine, const LevelEditor& editor) {
@@ -195,6 +217,7 @@ void DrawEditor(PlayState& view, Machinery& machine, const LevelEditor& editor,
     OutlineFace(target, TileCorner(screen.pointed->column, screen.pointed->row), kPointedColour);
   DrawPalette(view, machine, screen);
   DrawFacts(machine, editor, screen);
+  DrawCheck(view, machine, screen);
   // The key box of play, emptied of its bubble slots.
   FillBox(target, kHintSpot.x - 6, kHintSpot.y - 5, 209, 29, kPanelColour);
   DrawText(machine.assets.fnt6SWB, kHintSpot.x, kHintSpot.y, "H KEYS  P PLAY", target);

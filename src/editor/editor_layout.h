@@ -64,4 +64,9 @@ inline constexpr ScreenSpot kChosenSpot = {432, 32};  // the palette entry a cli
 inline constexpr ScreenSpot kHintSpot = {414, 329};   // the most used keys, in the key box
 inline constexpr int kMessageTop = 236;               // a message, over the maze's lower half
 
+// Two buttons under the chosen entry's name, in the corner above the maze's upper right edge:
+// the check (V), and once a walkthrough is known, watching it (G).
+inline constexpr ScreenZone kCheckZone = {432, 56, 200, 22};
+inline constexpr ScreenZone kWatchZone = {432, 82, 200, 22};
+
 }  // namespace kv

@@ -19,11 +19,15 @@ struct EditorScreen {
   Typing typing = Typing::kNone;
   std::string typed;
   bool keysShown = false;  // the page of keys and levels instead of the maze
+  bool checking = false;   // the solver is judging the level
+  bool watchable = false;  // a walkthrough of the level as shown is known
   std::string message;
   int32_t messageTicks = 0;  // frames the message stays
 };
 
 // About three seconds.
 inline constexpr int32_t kMessagePeriods = 55;
+// A check's verdict stays about ten seconds: long enough to read it and choose to watch.
+inline constexpr int32_t kVerdictPeriods = 180;
 
 }  // namespace kv

@@ -5,12 +5,16 @@
 
 #include "base/key_table.h"
 #include "base/replace_file.h"
+#include "editor/check_search.h"
+#include "editor/check_verdict.h"
 #include "editor/editor_drawing.h"
+#include "editor/watch_host.h"
 #include "game/level_pack_writer.h"
 #include "game/start_game.h"
 #include "persist/save_place.h"
 #include "platform/host.h"
 #include "shell/kv_form.h"
+#include "shell/start_level.h"
 
 namespace kv {
 
@@ -23,6 +27,7 @@ enum EditorKey : int {
   kKeyDelete = 46,
   kKeyA = 65,
   kKeyF = 70,
+  kKeyG = 71,
   kKeyH = 72,
   kKeyJ = 74,
   kKeyK = 75,
@@ -31,6 +36,7 @@ enum EditorKey : int {
   kKeyR = 82,
   kKeyS = 83,
   kKeyT = 84,
+  kKeyV = 86,
   kKeyW = 87,
   kKeyY = 89,
   kKeyComma = 188,
@@ -73,6 +79,7 @@ void EditorWindow::Start() {
 }
 
 void EditorWindow::Draw() {
+  screen_.watchable = VerdictShown() && verdict_->walkthrough.found;
   Machinery& machine = form_->Machine();
   machine.screen.DrawTarget = &machine.screen.ScreenBuffer;
   DrawEditor(view_, machine, editor_, screen_);
@@ -87,14 +94,19 @@ void EditorWindow::ThreadedTimer1Timer() {
     if (!InPlay(form_->Game().GameState)) StopPlaying();
     return;
   }
+  if (watching_) {
+    WatchFrame();
+    return;
+  }
+  TakeVerdict();
   view_.FrameTicks = view_.FrameTicks + 1 > 65535 ? 0 : view_.FrameTicks + 1;
   if (screen_.messageTicks > 0) --screen_.messageTicks;
   Draw();
 }
 
-void EditorWindow::Tell(const std::string& message) {
+void EditorWindow::Tell(const std::string& message, int32_t periods) {
   screen_.message = message;
-  screen_.messageTicks = kMessagePeriods;
+  screen_.messageTicks = periods;
   if (OnNotice) OnNotice(message);
 }
 
@@ -105,6 +117,11 @@ void EditorWindow::FormKeyDown(int key) {
       StopPlaying();
     else
       form_->FormKeyDown(key);
+    return;
+  }
+  // A walkthrough plays by itself; Escape ends it.
+  if (watching_) {
+    if (key == kKeyEscape) StopWatching("WATCHING STOPPED");
     return;
   }
   if (screen_.typing != EditorScreen::Typing::kNone)
@@ -216,6 +233,12 @@ void EditorWindow::EditKey(int key) {
     case kKeyS:
       Save();
       break;
+    case kKeyV:
+      Check();
+      break;
+    case kKeyG:
+      Watch();
+      break;
     case kKeyH:
       screen_.keysShown = !screen_.keysShown;
       break;
@@ -247,7 +270,15 @@ void EditorWindow::ScreenMouseDown(int x, int y) {
     form_->ScreenMouseDown(x, y);
     return;
   }
-  if (screen_.keysShown) return;
+  if (watching_ || screen_.keysShown) return;
+  if (kCheckZone.Contains(x, y)) {
+    Check();
+    return;
+  }
+  if (screen_.watchable && kWatchZone.Contains(x, y)) {
+    Watch();
+    return;
+  }
   if (const std::optional<int> entry = PaletteAt(x, y)) {
     screen_.entry = *entry;
     return;
@@ -260,7 +291,7 @@ void EditorWindow::ScreenMouseDown(int x, int y) {
 }
 
 void EditorWindow::ScreenSecondaryMouseDown(int x, int y) {
-  if (!started_ || playing_ || screen_.keysShown || !CellAt(x, y)) return;
+  if (!started_ || playing_ || watching_ || screen_.keysShown || !CellAt(x, y)) return;
   painting_ = true;
   clearing_ = true;
   editor_.BeginStroke();
@@ -272,6 +303,7 @@ void EditorWindow::ScreenMouseMove(int x, int y) {
     form_->ScreenMouseMove(x, y);
     return;
   }
+  if (watching_) return;
   screen_.pointedEntry = PaletteAt(x, y);
   PaintAt(x, y);
 }
@@ -326,11 +358,17 @@ void EditorWindow::Save() {
   Tell("SAVED " + file_.filename().string());
 }
 
+// The shown level as a pack of its own: what a try plays and a check judges.
+LevelPack EditorWindow::ShownLevelAlone() const {
+  LevelPack pack;
+  pack.Title = editor_.Pack().Title;
+  pack.Author = editor_.Pack().Author;
+  pack.Levels.push_back(editor_.Level());
+  return pack;
+}
+
 void EditorWindow::Play() {
-  auto pack = std::make_shared<LevelPack>();
-  pack->Title = editor_.Pack().Title;
-  pack->Author = editor_.Pack().Author;
-  pack->Levels.push_back(editor_.Level());
+  auto pack = std::make_shared<LevelPack>(ShownLevelAlone());
   if (const std::string problem = LevelEditor::ProblemOf(*pack); !problem.empty()) {
     Tell("CANNOT PLAY. " + problem);
     return;
@@ -348,6 +386,96 @@ void EditorWindow::StopPlaying() {
   playing_ = false;
   StopSound(form_->Machine().sound);
   ForgetKeys(form_->Game());
+  Draw();
+}
+
+void EditorWindow::UseChecker(std::unique_ptr<LevelChecker> checker) {
+  checker_ = std::move(checker);
+}
+
+// The level is handed to the checker as it stands; the editor goes on meanwhile, and a check
+// started while one runs replaces it.
+void EditorWindow::Check() {
+  if (!checker_) {
+    Tell("THERE IS NO CHECK HERE");
+    return;
+  }
+  const LevelPack pack = ShownLevelAlone();
+  if (const std::string problem = LevelEditor::ProblemOf(pack); !problem.empty()) {
+    Tell("CANNOT CHECK. " + problem);
+    return;
+  }
+  checker_->Start(pack);
+  checked_ = editor_.Level();
+  verdict_.reset();
+  screen_.checking = true;
+  screen_.messageTicks = 0;
+}
+
+// A verdict on a level that was changed meanwhile would speak of what is no longer shown: it
+// is dropped, and the player is told to check again.
+void EditorWindow::TakeVerdict() {
+  if (!screen_.checking) return;
+  std::optional<SolvedLevel> verdict = checker_->Poll();
+  if (!verdict) return;
+  screen_.checking = false;
+  if (editor_.Level() != *checked_) {
+    checked_.reset();
+    Tell("THE LEVEL CHANGED WHILE IT WAS CHECKED. V CHECKS IT AGAIN");
+    return;
+  }
+  verdict_ = std::move(verdict);
+  Tell(VerdictText(*verdict_), kVerdictPeriods);
+}
+
+bool EditorWindow::VerdictShown() const {
+  return verdict_ && checked_ && editor_.Level() == *checked_;
+}
+
+// The walkthrough plays in a game begun as the solver's game was, from the same seed, with the
+// walkthrough's keys held through the very frames the search held them.
+void EditorWindow::Watch() {
+  if (!VerdictShown() || !verdict_->walkthrough.found) {
+    Tell("V CHECKS THE LEVEL, THEN G WATCHES ITS WALKTHROUGH");
+    return;
+  }
+  const std::filesystem::path& gameFolder = form_->Machine().GameFolder;
+  const SearchOptions search = CheckSearch(gameFolder, ShownLevelAlone(), scratch_.Path());
+  watchForm_.reset();
+  watchHost_ = std::make_unique<WatchHost>(host_, search.seed);
+  watchForm_ = std::make_unique<TKVForm>(*watchHost_, gameFolder,
+                                         SavePlace(search.saveFolder, "one.cfg", false));
+  watchForm_->UseLevels(search.levels);
+  watchForm_->StartProgram();
+  BeginGameOnLevel(*watchForm_, search.level);
+  watchFrame_ = 0;
+  nextHold_ = 0;
+  painting_ = false;
+  watching_ = true;
+}
+
+void EditorWindow::WatchFrame() {
+  const std::vector<KeyHold>& holds = verdict_->walkthrough.holds;
+  ++watchFrame_;
+  int key = 0;
+  if (nextHold_ < holds.size() && holds[nextHold_].frame == watchFrame_)
+    key = holds[nextHold_++].key;
+  PlayState& game = watchForm_->Game();
+  if (key != 0) game.keys.SetKeyDown(key);
+  watchForm_->ThreadedTimer1Timer();
+  if (key != 0) game.keys.SetKeyUp(key);
+  if (InPlay(game.GameState)) return;
+  // The one level of the pack completed: the game moved past it.
+  StopWatching(game.progress.Level > 1 ? "THE WALKTHROUGH REACHED THE EXIT"
+                                       : "THE WALKTHROUGH WENT ASTRAY");
+}
+
+void EditorWindow::StopWatching(const std::string& why) {
+  watching_ = false;
+  StopSound(watchForm_->Machine().sound);
+  watchForm_.reset();
+  watchHost_.reset();
+  Tell(why);
   Draw();
 }
 

@@ -10,6 +10,7 @@
 
 #include "game/cell_codes.h"
 #include "game/level_clock.h"
+#include "persist/save_place.h"
 #include "platform/headless_host.h"
 #include "shell/kv_form.h"
 #include "shell/run_frame.h"
@@ -67,7 +68,10 @@ class Searcher {
  public:
   explicit Searcher(const SearchOptions& options) : options_(options) {
     host_.SetClockSeed(options.seed);
-    form_ = std::make_unique<TKVForm>(host_, options.gameFolder);
+    form_ = options.saveFolder.empty()
+                ? std::make_unique<TKVForm>(host_, options.gameFolder)
+                : std::make_unique<TKVForm>(host_, options.gameFolder,
+                                            SavePlace(options.saveFolder, "one.cfg", false));
     form_->UseLevels(options.levels);
     form_->StartProgram();
     const bool wholeGame = options.leadInFrames > 0;
@@ -111,7 +115,7 @@ class Searcher {
             : 0;
     int64_t expanded = 0;
     while (!open_.empty()) {
-      if (clockLimit != 0 && ++expanded % 1024 == 0 && std::clock() > clockLimit) {
+      if (StopAsked() || (clockLimit != 0 && ++expanded % 1024 == 0 && std::clock() > clockLimit)) {
         result.stop = Walkthrough::Stop::kClock;
         result.situations = static_cast<int64_t>(visited_.size());
         return result;
@@ -147,6 +151,10 @@ class Searcher {
 
  private:
   PlayState& Game() { return form_->Game(); }
+
+  bool StopAsked() const {
+    return options_.stop != nullptr && options_.stop->load(std::memory_order_relaxed);
+  }
 
   int64_t Priority(const PlayState& s, int64_t frame) const {
     return frame + options_.greed * ExitDistance(s);

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -32,6 +33,12 @@ struct SearchOptions {
   // which the one before this level is completed; the search starts after this level's intro.
   std::vector<KeyHold> leadIn;
   int64_t leadInFrames = 0;
+  // Where the searched game keeps its best-players file; empty: the game folder, as in the
+  // runner. A search run for someone else (the level editor) keeps its files out of the game's.
+  std::filesystem::path saveFolder;
+  // Set from another thread when the answer is no longer wanted: the search gives up soon
+  // after, as if its clock had run out. None: it runs to its end.
+  const std::atomic<bool>* stop = nullptr;
 };
 
 struct Walkthrough {

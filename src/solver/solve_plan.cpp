@@ -30,6 +30,7 @@ SolvedLevel SolveLevel(const SearchOptions& options, double cpuBudgetSeconds) {
   for (const Attempt& attempt : kAttempts) {
     const double left = cpuBudgetSeconds - CpuSeconds(start);
     if (left <= 0) break;
+    if (options.stop != nullptr && options.stop->load(std::memory_order_relaxed)) break;
     SearchOptions tried = options;
     tried.greed = attempt.greed;
     tried.keepCrumblingFloor = attempt.keepCrumblingFloor;

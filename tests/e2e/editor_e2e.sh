@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The level editor in the real window: korvane2 --edit on a file that does not exist yet opens
 # a new pack; a click on a cell paints it with plain floor, S saves the pack where the game's own
-# reader takes it, and Escape leaves.
+# reader takes it, V has the solver judge it (no exit: no way) and Escape leaves.
 source "$(dirname "$0")/xvfb_session.sh"
 
 cp -r "$build/game" "$work/game"
@@ -18,6 +18,12 @@ xdotool click 1
 sleep 0.3
 xdotool key s
 for _ in $(seq 50); do [ -f "$work/mine.kvl" ] && break; sleep 0.1; done
+# V asks the solver on its thread; the verdict comes back to the window, which tells it.
+xdotool key v
+verdict="korvane2: not solvable. every way falls or runs out of time"
+for _ in $(seq 300); do grep -qx "$verdict" "$work/game.log" && break; sleep 0.1; done
+grep -qx "$verdict" "$work/game.log" ||
+  { echo "no verdict on the level without an exit"; cat "$work/game.log"; exit 1; }
 xdotool key Escape
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 wait "$game" || { echo "the editor failed"; cat "$work/game.log"; exit 1; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -152,6 +153,23 @@ TEST(SolvePlan, ReportsALevelOfAPackWithoutAWay) {
   EXPECT_FALSE(solved.walkthrough.found);
   EXPECT_EQ(solved.walkthrough.stop, Walkthrough::Stop::kNoWay);
   EXPECT_TRUE(solved.walkthrough.holds.empty());
+}
+
+// A search whose answer is no longer wanted gives up at once, whatever its budget: told before
+// its first situation, it meets none, and a plan of searches tries no other.
+TEST(SolvePlan, AStopAskedEndsTheSearchAtOnce) {
+  testing::TempFolder work;
+  SearchOptions options = OptionsFor(11, work);
+  const std::atomic<bool> stop{true};
+  options.stop = &stop;
+  const Walkthrough searched = SearchLevel(options);
+  EXPECT_FALSE(searched.found);
+  EXPECT_EQ(searched.stop, Walkthrough::Stop::kClock);
+  EXPECT_LE(searched.situations, 1);
+  const SolvedLevel solved = SolveLevel(options);
+  EXPECT_FALSE(solved.walkthrough.found);
+  EXPECT_LE(solved.walkthrough.situations, 1);
+  EXPECT_EQ(solved.used.greed, 0) << "a later search of the plan was tried";
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "tools/runner/editor_run.h"
 
+#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "editor/edited_pack.h"
 #include "editor/editor_window.h"
+#include "editor/instant_checker.h"
 #include "platform/frame_period.h"
 #include "platform/headless_host.h"
 #include "tools/png/png_file.h"
@@ -25,6 +28,14 @@ RunResult RunEditorScript(const RunOptions& options, const std::filesystem::path
   HeadlessHost host;
   host.SetClockSeed(options.seed.value_or(script.seed.value_or(1)));
   EditorWindow editor(host, options.gameFolder, file, std::move(*pack));
+  // A script's check is judged at the next frame on any machine, so its shots never depend on
+  // how fast the search ran.
+  editor.UseChecker(std::make_unique<InstantChecker>(options.gameFolder));
+  // What the editor tells the player (a verdict, why a save failed) goes where a script's
+  // caller can read it.
+  editor.OnNotice = [](const std::string& notice) {
+    std::fprintf(stderr, "korvane2-run: %s\n", notice.c_str());
+  };
   editor.Start();
   const int64_t lastEventFrame = script.events.empty() ? 0 : script.events.back().frame;
   const int64_t frames = options.frames.value_or(lastEventFrame + 1);
