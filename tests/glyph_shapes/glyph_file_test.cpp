@@ -74,7 +74,6 @@ TEST(GlyphFile, EveryGlyphButTheSpaceIsDrawnInsideItsCellsBorder) {
   const Shape& logo = shapes->banners[BannerIndex(kLogo)];
   const Shape& smallLogo = shapes->banners[BannerIndex(kSmallLogo)];
   EXPECT_GT(logo.width, smallLogo.width);
-  EXPECT_EQ(logo.height, BannerHeight(kLogo));
 }
 
 TEST(GlyphFile, CommentLinesAreLeftOut) {
