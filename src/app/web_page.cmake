@@ -2,7 +2,6 @@
 # the sound bank, unpacked into the page's memory at /game/DATA), the page's sound bank, its
 # icons and our own page from web/ (docs/web-hosting.md says how to serve them).
 set(KV_ASSETGEN "" CACHE FILEPATH "The native build's asset builder (build/bin/assetgen)")
-set(KV_DEJAVU_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "The DejaVu fonts assetgen draws from")
 if(NOT EXISTS "${KV_ASSETGEN}")
   message(FATAL_ERROR "KV_ASSETGEN must name the native asset builder (scripts/web sets it)")
 endif()
@@ -17,9 +16,9 @@ set(page_icon_dir ${CMAKE_BINARY_DIR}/page-icons)
 set(data_stamp ${CMAKE_BINARY_DIR}/game/DATA.stamp)
 add_custom_command(OUTPUT ${data_stamp}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${data_dir}
-  COMMAND ${KV_ASSETGEN} --fonts ${KV_DEJAVU_DIR} --out ${data_dir} --page-icons ${page_icon_dir}
+  COMMAND ${KV_ASSETGEN} --glyphs ${KV_GLYPH_FILE} --out ${data_dir} --page-icons ${page_icon_dir}
   COMMAND ${CMAKE_COMMAND} -E touch ${data_stamp}
-  DEPENDS ${KV_ASSETGEN}
+  DEPENDS ${KV_ASSETGEN} ${KV_GLYPH_FILE}
   COMMENT "Making the page's DATA with the native asset builder"
   VERBATIM)
 add_custom_target(web_data DEPENDS ${data_stamp})

@@ -23,6 +23,7 @@
 #include "support/temp_folder.h"
 #include "tools/assetgen/asset_set.h"
 #include "tools/assetgen/sounds.h"
+#include "tools/glyph_shapes/glyph_file.h"
 
 namespace kv {
 namespace {
@@ -128,11 +129,12 @@ std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
 }
 
 TEST(BuiltData, ASecondRunWritesTheSameBytes) {
-  const auto set = art::MakeAssetSet(KV_DEJAVU_DIR);
-  ASSERT_TRUE(set.has_value());
+  const auto glyphShapes = glyphs::ReadGlyphFile(KV_GLYPH_FILE, nullptr);
+  ASSERT_TRUE(glyphShapes.has_value());
+  const art::AssetSet set = art::MakeAssetSet(*glyphShapes);
   const testing::TempFolder work;
   const std::filesystem::path again = work.Path() / "DATA";
-  ASSERT_TRUE(art::WriteDataFolder(again, *set));
+  ASSERT_TRUE(art::WriteDataFolder(again, set));
   // Every file of the manifest, and nothing else.
   const auto written = std::distance(std::filesystem::directory_iterator(again),
                                      std::filesystem::directory_iterator());
@@ -147,14 +149,15 @@ TEST(BuiltData, ASecondRunWritesTheSameBytes) {
 TEST(BuiltData, OnlyAFinishedFolderIsStampedAsTheGames) {
   const DataStamp stamp{kDataStampFile, kDataStampText};
   EXPECT_TRUE(HoldsGameData(BuiltGameFolder(), stamp));
-  const auto set = art::MakeAssetSet(KV_DEJAVU_DIR);
-  ASSERT_TRUE(set.has_value());
+  const auto glyphShapes = glyphs::ReadGlyphFile(KV_GLYPH_FILE, nullptr);
+  ASSERT_TRUE(glyphShapes.has_value());
+  const art::AssetSet set = art::MakeAssetSet(*glyphShapes);
   // A file the builder cannot write (a folder stands in its place): no stamp, so no game
   // takes the half-made folder for its own.
   const testing::TempFolder work;
   const std::filesystem::path& game = work.Path();
   std::filesystem::create_directories(game / "DATA" / "Field9.bg");
-  EXPECT_FALSE(art::WriteDataFolder(game / "DATA", *set));
+  EXPECT_FALSE(art::WriteDataFolder(game / "DATA", set));
   EXPECT_FALSE(HoldsGameData(game, stamp));
 }
 

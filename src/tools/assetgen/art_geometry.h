@@ -133,12 +133,6 @@ static_assert(kClockBar.x == 97 && kClockBar.Right() == 154);
 constexpr int kRescuedBubbleSize = 26;
 
 // ---- Fonts -------------------------------------------------------------------------------
-constexpr int kSmallGlyphWidth = 14;  // advance 15: the best-players marks assume it
-constexpr int kSmallGlyphHeight = 18;
-constexpr int kMenuGlyphWidth = 19;  // FNT6MWB: advance 20
-constexpr int kMenuGlyphHeight = 24;
-constexpr int kTitleGlyphWidth = 25;  // FNT6SWBB: advance 26
-constexpr int kTitleGlyphHeight = 32;
 constexpr int kGlyphFrames = 43;  // the 42 of the glyph map and one for every other byte
 
 // ---- The window's caption strip ----------------------------------------------------------

@@ -5,11 +5,9 @@
 
 namespace kv::art {
 
-std::optional<AssetSet> MakeAssetSet(const std::filesystem::path& fontFile) {
-  std::optional<GlyphFonts> fonts = MakeFonts(fontFile);
-  if (!fonts) return std::nullopt;
+AssetSet MakeAssetSet(const glyphs::GlyphShapes& glyphShapes) {
   AssetSet set;
-  set.fonts = std::move(*fonts);
+  set.fonts = MakeFonts(glyphShapes);
   const GlyphFonts& f = set.fonts;
   AssetCatalogue& c = set.catalogue;
   c.frUp3 = AsSpriteSheet(MakeFrameTop(f));

@@ -1,7 +1,5 @@
 #pragma once
-#include <filesystem>
 #include <map>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,8 +25,8 @@ struct PictureFile {
   SheetImage image;
 };
 
-// Nothing when the font cannot be read.
-std::optional<AssetSet> MakeAssetSet(const std::filesystem::path& fontFile);
+// Every picture, its fonts coloured from these glyph shapes.
+AssetSet MakeAssetSet(const glyphs::GlyphShapes& glyphShapes);
 // The pictures of the DATA manifest in its order: the catalogue's, then the window pictures.
 std::vector<PictureFile> PictureFiles(const AssetSet& set);
 // The catalogue as the game holds it once loaded: each sheet with its mode and placement.

@@ -1,14 +1,13 @@
 #pragma once
-#include <filesystem>
-#include <optional>
 #include <string_view>
 
+#include "tools/glyph_shapes/glyph_shapes.h"
 #include "tools/picture_writers/picture_writers.h"
 
 namespace kv::art {
 
-// The seven fonts of the game, rendered from DejaVu Sans Mono Bold. Small fonts advance 15
-// pixels (the best-players table's marks are placed for that), the menu font 20 and the title
+// The seven fonts of the game and its name, coloured from the glyph shapes. Small fonts advance
+// 15 pixels (the best-players table's marks are placed for that), the menu font 20 and the title
 // font 26.
 struct GlyphFonts {
   SheetImage menuWhite;   // FNT6MWB
@@ -23,9 +22,8 @@ struct GlyphFonts {
   Bitmap logoSmall;       // the same, smaller, for the pages
 };
 
-// Renders from DejaVu Sans Mono Bold and, for the logo, DejaVu Sans Bold, found in
-// `fontFolder`. Nothing when a font file cannot be read.
-std::optional<GlyphFonts> MakeFonts(const std::filesystem::path& fontFolder);
+// Colours every font and both logos from their one-bit shapes.
+GlyphFonts MakeFonts(const glyphs::GlyphShapes& shapes);
 
 // Draws a text with one of these fonts the way the game does (its glyph map, one pixel apart).
 void DrawArtText(Bitmap& target, const SheetImage& font, int x, int y, std::string_view text);
