@@ -37,12 +37,14 @@ add_custom_command(OUTPUT ${page_sounds}
   COMMENT "Encoding the page's sound bank"
   VERBATIM)
 
-add_executable(korvane2 korvane2_web.cpp)
-target_link_libraries(korvane2 PRIVATE kv_shell kv_web_host kv_persist)
+add_executable(korvane2 korvane2_web.cpp page_editor.cpp)
+kv_header_folder(korvane2 PRIVATE page_editor.h)
+target_link_libraries(korvane2 PRIVATE kv_editor kv_shell kv_web_host kv_persist kv_game kv_base)
 add_dependencies(korvane2 web_data)
 set_target_properties(korvane2 PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${program_dir} SUFFIX ".js"
-  LINK_DEPENDS ${data_stamp})
+  LINK_DEPENDS "${data_stamp};${CMAKE_CURRENT_SOURCE_DIR}/page_editor_library.js")
 target_link_options(korvane2 PRIVATE
+  "--js-library=${CMAKE_CURRENT_SOURCE_DIR}/page_editor_library.js"
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   "--preload-file=${data_dir}@/game/DATA" "--exclude-file=*.sf"

@@ -1,0 +1,225 @@
+// The level editor in the page: made by the pointer and the keys in the game's canvas, kept in
+// IndexedDB across a reload, downloaded as a .kvl the game's tools read, shared by a link that
+// plays the pack in a new page, and a damaged link that says why.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {after, before, describe, test} from 'node:test';
+
+import {buildDir, contextWithScaling, holdUntil, launchBrowser, openPage, pagePoint, siteDir,
+        toMenu, waitStatus} from './browser.mjs';
+import {servePage} from './page_server.mjs';
+
+let server;
+let browser;
+
+before(async () => {
+  server = await servePage(siteDir);
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function freshPage(url = server.url) {
+  const context =
+      await contextWithScaling(browser, 'whole', {viewport: {width: 1400, height: 1000},
+                                                  acceptDownloads: true});
+  const page = await openPage(context);
+  await page.goto(url);
+  await waitStatus(page, 's.repaints >= 1');
+  return page;
+}
+
+async function openEditor(page) {
+  await page.click('#edit-levels');
+  return waitStatus(page, 's.editing && s.repaints >= 1');
+}
+
+// The page's point over the middle of the top face of cell (column, row) of the maze, and of a
+// palette entry (the floors in two rows of six at the top left, the items in a row below).
+function cellPoint(page, column, row) {
+  return pagePoint(page, 32 * (column + row) - 32, 16 * (row - column) + 218);
+}
+function palettePoint(page, index) {
+  if (index < 12) return pagePoint(page, 20 + (index % 6) * 34, 70 + Math.floor(index / 6) * 34);
+  return pagePoint(page, 20 + (index - 12) * 34, 378);
+}
+const kExitEntry = 11;
+const kHeartEntry = 12;
+
+// The pack as the editor would hand it to the download: its text, or the reason it has none.
+function handedPack(page) {
+  return page.evaluate(() => {
+    const problem = UTF8ToString(_kv_page_hand_pack());
+    return problem ? {problem} : {text: new TextDecoder().decode(FS.readFile('/levels/handed.kvl'))};
+  });
+}
+
+function firstRow(text) {
+  return text.split('\n').find(line => line.startsWith('|'));
+}
+
+// A level made by the pointer and the keys: floor dragged from (2,1) to (4,1), a heart on
+// (3,1), the exit on (5,1), a stray floor on (2,2) cleared by the right button, and the name
+// "PAGE ONE" typed; saved with S.
+async function makeLevel(page) {
+  const click = async point => page.mouse.click((await point).x, (await point).y);
+  await click(palettePoint(page, 1));
+  await waitStatus(page, 's.entry === 1');
+  const steps = [[2, 1], [3, 1], [4, 1]];
+  let at = await cellPoint(page, ...steps[0]);
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  for (const cell of steps.slice(1)) {
+    at = await cellPoint(page, ...cell);
+    await page.mouse.move(at.x, at.y);
+  }
+  await page.mouse.up();
+  let status = await waitStatus(page, 's.canUndo');
+  await click(palettePoint(page, kHeartEntry));
+  await click(cellPoint(page, 3, 1));
+  await click(palettePoint(page, kExitEntry));
+  await waitStatus(page, `s.entry === ${kExitEntry}`);
+  await click(cellPoint(page, 5, 1));
+  await click(palettePoint(page, 1));
+  await click(cellPoint(page, 2, 2));
+  const stray = await cellPoint(page, 2, 2);
+  await page.mouse.click(stray.x, stray.y, {button: 'right'});
+  await page.keyboard.press('KeyN');
+  for (let i = 0; i < 8; ++i) await page.keyboard.press('Backspace');
+  for (const key of ['KeyP', 'KeyA', 'KeyG', 'KeyE', 'Space', 'KeyO', 'KeyN', 'KeyE', 'Enter'])
+    await page.keyboard.press(key);
+  status = await waitStatus(page, "s.levelName === 'PAGE ONE'");
+  assert.equal(status.modified, true);
+  await page.keyboard.press('KeyS');
+  return waitStatus(page, '!s.modified');
+}
+
+const kMadeRow = '|#s #. #h #. E. .. .. .. .. ..|';
+
+describe('the level editor in the page', () => {
+  test('opens in the canvas by its button, paints by pointer and keys, undoes, and Escape ' +
+       'returns to the game', async () => {
+    const page = await freshPage();
+    const editing = await openEditor(page);
+    assert.equal(editing.levelCount, 1, 'a new pack at first');
+    assert.ok(await page.locator('#editor-keys').isVisible(), 'the editor\'s keys are not told');
+    // The keys: the cursor to (2,1), W chooses the jump pad after plain floor, Space paints.
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('KeyW');
+    await page.keyboard.press('Space');
+    await waitStatus(page, 's.canUndo');
+    assert.equal(firstRow((await handedPack(page)).text), '|#s ^. .. .. .. .. .. .. .. ..|');
+    await page.keyboard.press('KeyZ');
+    await waitStatus(page, '!s.canUndo && s.canRedo');
+    assert.equal(firstRow((await handedPack(page)).text), '|#s .. .. .. .. .. .. .. .. ..|');
+
+    const made = await makeLevel(page);
+    assert.equal(made.levelName, 'PAGE ONE');
+    assert.equal(firstRow((await handedPack(page)).text), kMadeRow);
+    assert.ok((await handedPack(page)).text.includes('\n|.. .. .. '), 'the right button did not clear');
+
+    await page.keyboard.press('Escape');
+    const game = await waitStatus(page, '!s.editing && s.repaints >= 1');
+    assert.equal(game.gameState, -1, 'the game comes back at its title');
+    assert.ok(!(await page.locator('#editor-keys').isVisible()));
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+
+  test('the pack survives a reload in IndexedDB, downloads as a pack the game reads, and its ' +
+       'link plays it in a new page', async () => {
+    const page = await freshPage();
+    await openEditor(page);
+    await makeLevel(page);
+    const kept = (await handedPack(page)).text;
+    await page.waitForFunction(() => !KvWeb.flushing && Module.kvFlushes > 0);
+
+    await page.reload();
+    await waitStatus(page, 's.repaints >= 1');
+    const again = await openEditor(page);
+    assert.equal(again.levelName, 'PAGE ONE', 'the kept pack is not the one opened');
+    assert.equal((await handedPack(page)).text, kept);
+
+    // The download: the bytes of the pack, which the game's own solver reads and solves.
+    const [download] = await Promise.all([page.waitForEvent('download'),
+                                          page.click('#download-pack')]);
+    assert.equal(download.suggestedFilename(), 'levels.kvl');
+    const work = mkdtempSync(join(tmpdir(), 'kv-web-editor-'));
+    try {
+      const file = join(work, 'levels.kvl');
+      await download.saveAs(file);
+      assert.equal(readFileSync(file, 'utf8'), kept);
+      const judged = execFileSync(join(buildDir, 'bin', 'korvane2-solve'),
+                                  ['--levels', file, '--data', join(buildDir, 'game')]).toString();
+      assert.match(judged, /\| 1 \| PAGE ONE \| solved \|/);
+    } finally {
+      rmSync(work, {recursive: true, force: true});
+    }
+
+    // The share link: a new browser (no IndexedDB of its own) plays the pack from it.
+    await page.click('#share-pack');
+    const link = await (await page.waitForFunction(() => Module.kvShareLink)).jsonValue();
+    assert.match(link, /#pack=[A-Za-z0-9_-]+$/);
+    assert.equal(await page.locator('#share-link').inputValue(), link);
+    await page.context().close();
+
+    const shared = await freshPage(link);
+    await shared.waitForFunction(() => Module.kvLink && Module.kvLink.state === 'playing');
+    await waitStatus(shared, "s.levelName === 'PAGE ONE' && s.levelCount === 1");
+    await toMenu(shared);
+    await shared.keyboard.press('Enter');
+    await waitStatus(shared, "s.gameState === 0 && s.levelName === 'PAGE ONE'");
+    // Right walks the first row to the exit; the pack's one level done, the game goes on past it.
+    const done = await holdUntil(shared, 'ArrowRight', 's.gameState !== 0 && s.gameState !== 1');
+    assert.equal(done.level, 2, 'the level was not completed');
+    assert.deepEqual(shared.errors, []);
+    await shared.context().close();
+  });
+
+  test('a damaged link says why on the page and the game plays on', async () => {
+    const cases = [
+      {name: 'not base64url', hash: '#pack=abc$def', reason: /characters a pack link never has/},
+      {name: 'not deflated', hash: '#pack=' + Buffer.from('hello there').toString('base64url'),
+       reason: /compressed pack is broken/},
+      {name: 'too long', hash: '#pack=' + 'A'.repeat(200004), reason: /longer than a pack link/},
+    ];
+    // A pack the reader refuses, and one that unpacks beyond the reader's bound: deflated by
+    // the page's own CompressionStream.
+    const page = await freshPage();
+    const deflate = text => page.evaluate(async source => {
+      const stream = new Blob([source]).stream().pipeThrough(new CompressionStream('deflate-raw'));
+      const bytes = new Uint8Array(await new Response(stream).arrayBuffer());
+      let binary = '';
+      for (const b of bytes) binary += String.fromCharCode(b);
+      return btoa(binary).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+    }, text);
+    cases.push({name: 'refused by the reader', hash: '#pack=' + await deflate(
+                    'korvane2-levels 1\ntitle T\nauthor A\nlevel X\nstyle 9\n'),
+                reason: /not one the game reads \(line 5, column \d+: /});
+    cases.push({name: 'unpacks too large', hash: '#pack=' + await deflate(' '.repeat(1100000)),
+                reason: /more than a pack may hold/});
+    await page.context().close();
+    for (const {name, hash, reason} of cases) {
+      const damaged = await freshPage(server.url + hash);
+      const link = await (await damaged.waitForFunction(
+          () => Module.kvLink && Module.kvLink.state !== 'reading' && Module.kvLink)).jsonValue();
+      assert.equal(link.state, 'refused', name);
+      assert.match(link.reason, reason, name);
+      const note = damaged.locator('#link-note');
+      assert.ok(await note.isVisible(), `${name}: the page does not say why`);
+      assert.match(await note.textContent(), reason, name);
+      // The game is untouched: its own levels, its title.
+      await toMenu(damaged);
+      const status = await waitStatus(damaged, 's.gameState === 2');
+      assert.equal(status.levelCount, 11, name);
+      assert.deepEqual(damaged.errors, [], name);
+      await damaged.context().close();
+    }
+  });
+});
