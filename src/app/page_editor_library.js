@@ -170,12 +170,52 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // The level checker's worker, made at the first check: the solver's own program, apart from
+  // the page's. Only the last check's verdict is kept; an earlier one that comes late is dropped.
+  kv_page_check_start__deps: ['$KvPage', 'kv_web_wake'],
+  kv_page_check_start: function(packText, id) {
+    var text = UTF8ToString(packText);
+    if (!KvPage.checker) {
+      var url = Module.locateFile ? Module.locateFile('korvane2-check.js', '') : 'korvane2-check.js';
+      KvPage.checker = new Worker(url);
+      KvPage.checker.onmessage = function(event) {
+        var answer = event.data || {};
+        if (!Module.kvCheck || answer.id !== Module.kvCheck.id) return;
+        Module.kvCheck.state = 'done';
+        Module.kvCheck.doneMs = performance.now();
+        Module.kvCheck.verdict = String(answer.verdict);
+        _kv_web_wake();
+      };
+      KvPage.checker.onerror = function(event) {
+        event.preventDefault();
+        if (!Module.kvCheck || Module.kvCheck.state !== 'running') return;
+        Module.kvCheck.state = 'done';
+        Module.kvCheck.verdict = 'refused the checker stopped: ' + (event.message || 'no reason');
+        _kv_web_wake();
+      };
+    }
+    Module.kvCheck = {id: id, state: 'running', startedMs: performance.now()};
+    KvPage.checker.postMessage({id: id, text: text});
+  },
+
+  kv_page_check_length: function(id) {
+    var check = Module.kvCheck;
+    if (!check || check.id !== id || check.state !== 'done') return -1;
+    return lengthBytesUTF8(check.verdict);
+  },
+
+  kv_page_check_copy: function(id, buffer, size) {
+    var check = Module.kvCheck;
+    if (check && check.id === id && check.state === 'done') stringToUTF8(check.verdict, buffer, size);
+  },
+
   kv_page_editor_init__deps: ['$KvPage'],
   kv_page_editor_init: function() {
     Module.kvEditor = {
       toggle: function() { _kv_page_switch_program(); },
       download: KvPage.download,
       share: KvPage.share,
+      check: function() { _kv_page_check_level(); },
     };
     window.addEventListener('hashchange', KvPage.playLink);
     KvPage.playLink();

@@ -8,7 +8,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {buildDir, contextWithScaling, holdUntil, launchBrowser, openPage, pagePoint, siteDir,
+import {buildDir, contextWithScaling, launchBrowser, openPage, pagePoint, siteDir,
         toMenu, waitStatus} from './browser.mjs';
 import {servePage} from './page_server.mjs';
 
@@ -100,6 +100,37 @@ async function makeLevel(page) {
   return waitStatus(page, '!s.modified');
 }
 
+// The holds of a verdict line ("kv-solved 1 FOUND STOP FRAME ... COUNT FRAME KEY ..."), joined
+// into runs of one key held over consecutive frames.
+function heldRuns(verdict) {
+  const numbers = verdict.split(' ').slice(2).map(Number);
+  const holds = numbers.slice(13);
+  assert.equal(holds.length, numbers[12] * 2, 'the verdict\'s holds are cut');
+  const runs = [];
+  for (let i = 0; i < holds.length; i += 2) {
+    const [frame, key] = [holds[i], holds[i + 1]];
+    const last = runs[runs.length - 1];
+    if (last && last.key === key && last.to === frame - 1) last.to = frame;
+    else runs.push({from: frame, to: frame, key});
+  }
+  return runs;
+}
+const kArrows = {37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 40: 'ArrowDown'};
+
+// Plays a walkthrough's runs of held keys from the level's intro (its frame 1), each key down
+// from its first frame to its last as the game counts them.
+async function playRuns(page, runs) {
+  const intro = await waitStatus(page, 's.gameState === 1');
+  const base = intro.frameTicks - 1;
+  for (const run of runs) {
+    await waitStatus(page, `s.frameTicks - ${base} >= ${run.from} - 1`);
+    await page.keyboard.down(kArrows[run.key]);
+    await waitStatus(page, `s.frameTicks - ${base} >= ${run.to} || (s.gameState !== 0 && s.gameState !== 1)`);
+    await page.keyboard.up(kArrows[run.key]);
+  }
+  return waitStatus(page, 's.gameState !== 0 && s.gameState !== 1');
+}
+
 const kMadeRow = '|#s #. #h #. E. .. .. .. .. ..|';
 
 describe('the level editor in the page', () => {
@@ -132,11 +163,21 @@ describe('the level editor in the page', () => {
     await page.context().close();
   });
 
-  test('the pack survives a reload in IndexedDB, downloads as a pack the game reads, and its ' +
-       'link plays it in a new page', async () => {
+  test('the pack survives a reload in IndexedDB, downloads as a pack the game reads, is proved ' +
+       'by the checker\'s worker, and its link plays it in a new page by that walkthrough',
+       async () => {
     const page = await freshPage();
     await openEditor(page);
     await makeLevel(page);
+    // The check: the solver in its own worker; the page draws on meanwhile.
+    await page.evaluate(() => Module.kvEditor.check());
+    const running = await waitStatus(page, "s.check === 'running'");
+    const checked = await waitStatus(page, "s.check === 'found'", 60000);
+    assert.ok(checked.repaints > running.repaints, 'the editor stood still while the check ran');
+    const verdict = await page.evaluate(() => Module.kvCheck.verdict);
+    const runs = heldRuns(verdict);
+    assert.equal(checked.checkHolds, runs.reduce((n, run) => n + run.to - run.from + 1, 0));
+    assert.ok(checked.checkFrames > 0);
     const kept = (await handedPack(page)).text;
     await page.waitForFunction(() => !KvWeb.flushing && Module.kvFlushes > 0);
 
@@ -174,9 +215,9 @@ describe('the level editor in the page', () => {
     await waitStatus(shared, "s.levelName === 'PAGE ONE' && s.levelCount === 1");
     await toMenu(shared);
     await shared.keyboard.press('Enter');
-    await waitStatus(shared, "s.gameState === 0 && s.levelName === 'PAGE ONE'");
-    // Right walks the first row to the exit; the pack's one level done, the game goes on past it.
-    const done = await holdUntil(shared, 'ArrowRight', 's.gameState !== 0 && s.gameState !== 1');
+    // The checker's walkthrough, its holds fed as keys: the pack's one level done, the game
+    // goes on past it.
+    const done = await playRuns(shared, runs);
     assert.equal(done.level, 2, 'the level was not completed');
     assert.deepEqual(shared.errors, []);
     await shared.context().close();
