@@ -224,6 +224,11 @@ mergeInto(LibraryManager.library, {
 
   kv_page_editor_opened: function(opened) {
     document.body.classList.toggle('editing', opened !== 0);
+    // The touch controls gain or lose the editor's buttons: the picture takes the room left.
+    window.dispatchEvent(new Event('resize'));
+    // The button that opened it lies below the picture: the picture comes into view.
+    var stage = document.getElementById('stage');
+    if (opened && stage && stage.scrollIntoView) stage.scrollIntoView({block: 'nearest'});
     Module.kvEditing = opened !== 0;
     if (Module.kvOnEditorOpened) Module.kvOnEditorOpened(opened !== 0);
   },

@@ -60,6 +60,18 @@ function handedPack(page) {
   });
 }
 
+// Waits until the editor's pack has the first row wanted (the page handles a finger's events
+// over its next frames).
+async function waitForRow(page, row) {
+  let last = '';
+  for (let tries = 0; tries < 100; ++tries) {
+    last = firstRow((await handedPack(page)).text);
+    if (last === row) return;
+    await page.waitForTimeout(50);
+  }
+  assert.equal(last, row);
+}
+
 function firstRow(text) {
   return text.split('\n').find(line => line.startsWith('|'));
 }
@@ -262,5 +274,67 @@ describe('the level editor in the page', () => {
       assert.deepEqual(damaged.errors, [], name);
       await damaged.context().close();
     }
+  });
+});
+
+describe('the level editor on a phone', () => {
+  // A finger's path over the picture, through the browser's own touch input.
+  async function drag(page, points) {
+    const session = await page.context().newCDPSession(page);
+    const touch = point => [{x: point.x, y: point.y, id: 1}];
+    await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touch(points[0])});
+    for (const point of points.slice(1))
+      await session.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: touch(point)});
+    await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  }
+  async function pressButton(page, key) {
+    const button = page.locator(`[data-key="${key}"]`);
+    await button.dispatchEvent('pointerdown');
+    await button.dispatchEvent('pointerup');
+  }
+
+  test('a tap chooses and paints, a drag paints a stroke, and the touch controls undo, redo and ' +
+       'save', async () => {
+    const context = await browser.newContext(
+        {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true});
+    const page = await openPage(context);
+    await page.goto(server.url);
+    await waitStatus(page, 's.repaints >= 1');
+    for (const key of ['KeyZ', 'KeyY', 'KeyS'])
+      assert.ok(!(await page.locator(`[data-key="${key}"]`).isVisible()), `${key} in the game`);
+    await page.locator('#edit-levels').tap();
+    await waitStatus(page, 's.editing && s.repaints >= 1');
+    // The picture and the controls, the editor's buttons among them, still fit the screen.
+    for (const key of ['KeyZ', 'KeyY', 'KeyS']) {
+      const box = await page.locator(`[data-key="${key}"]`).boundingBox();
+      assert.ok(box && box.x + box.width <= 844 && box.y + box.height <= 390, `${key} is off screen`);
+    }
+    const picture = await page.locator('#screen').boundingBox();
+    assert.ok(picture.x + picture.width <= 844 && picture.y + picture.height <= 390);
+
+    const exit = await palettePoint(page, kExitEntry);
+    await page.touchscreen.tap(exit.x, exit.y);
+    await waitStatus(page, `s.entry === ${kExitEntry}`);
+    const cell = await cellPoint(page, 5, 1);
+    await page.touchscreen.tap(cell.x, cell.y);
+    await waitStatus(page, 's.canUndo');
+    const floor = await palettePoint(page, 1);
+    await page.touchscreen.tap(floor.x, floor.y);
+    await waitStatus(page, 's.entry === 1');
+    await drag(page, [await cellPoint(page, 2, 1), await cellPoint(page, 3, 1),
+                      await cellPoint(page, 4, 1)]);
+    await waitForRow(page, '|#s #. #. #. E. .. .. .. .. ..|');
+
+    // The drag is one step: undo takes it back whole, redo brings it again.
+    await pressButton(page, 'KeyZ');
+    await waitStatus(page, 's.canRedo');
+    assert.equal(firstRow((await handedPack(page)).text), '|#s .. .. .. E. .. .. .. .. ..|');
+    await pressButton(page, 'KeyY');
+    await waitStatus(page, '!s.canRedo');
+    assert.equal(firstRow((await handedPack(page)).text), '|#s #. #. #. E. .. .. .. .. ..|');
+    await pressButton(page, 'KeyS');
+    await waitStatus(page, '!s.modified');
+    assert.deepEqual(page.errors, []);
+    await context.close();
   });
 });
