@@ -171,10 +171,15 @@ mergeInto(LibraryManager.library, {
   },
 
   // The level checker's worker, made at the first check: the solver's own program, apart from
-  // the page's. Only the last check's verdict is kept; an earlier one that comes late is dropped.
+  // the page's. A check started while another still searches ends that search (its worker
+  // goes, a new one comes): only the last check's verdict is wanted.
   kv_page_check_start__deps: ['$KvPage', 'kv_web_wake'],
   kv_page_check_start: function(packText, id) {
     var text = UTF8ToString(packText);
+    if (KvPage.checker && Module.kvCheck && Module.kvCheck.state === 'running') {
+      KvPage.checker.terminate();
+      KvPage.checker = null;
+    }
     if (!KvPage.checker) {
       var url = Module.locateFile ? Module.locateFile('korvane2-check.js', '') : 'korvane2-check.js';
       KvPage.checker = new Worker(url);

@@ -235,6 +235,40 @@ describe('the level editor in the page', () => {
     await shared.context().close();
   });
 
+  test('a long check leaves the editor answering, and a new check ends it for its own verdict',
+       async () => {
+    // The kept pack: a field of crumbling floor whose search takes the solver's whole budget,
+    // then a level of one step.
+    const rows = level => level.map(row => `|${row.join(' ')}|\n`).join('');
+    const field = Array.from({length: 10}, (_, r) => Array.from({length: 10}, (_, c) =>
+        r === 0 && c === 0 ? '#s' : r === 9 && c === 9 ? '..' : ':.'));
+    const step = Array.from({length: 10}, (_, r) => Array.from({length: 10}, (_, c) =>
+        r === 0 && c === 0 ? '#s' : r === 0 && c === 1 ? 'E.' : '..'));
+    const pack = 'korvane2-levels 1\ntitle Checks\nauthor Tests\n' +
+        `level HARD\nstyle 0\ntime 60\n${rows(field)}level STEP\nstyle 0\ntime 30\n${rows(step)}`;
+    const page = await freshPage();
+    await page.evaluate(text => FS.writeFile('/saved/levels.kvl', text), pack);
+    const opened = await openEditor(page);
+    assert.equal(opened.levelName, 'HARD');
+
+    await page.evaluate(() => Module.kvEditor.check());
+    const running = await waitStatus(page, "s.check === 'running'");
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('Space');
+    const answered = await waitStatus(
+        page, `s.canUndo && s.repaints > ${running.repaints} + 10 && s.check === 'running'`);
+    assert.equal(answered.check, 'running', 'the search ended before the editor could be tried');
+
+    await page.keyboard.press('PageDown');
+    await waitStatus(page, "s.levelName === 'STEP'");
+    await page.evaluate(() => Module.kvEditor.check());
+    const found = await waitStatus(page, "s.check === 'found'", 30000);
+    assert.ok(found.checkFrames > 0 && found.checkFrames < 40, `${found.checkFrames} frames`);
+    assert.equal(await page.evaluate(() => Module.kvCheck.id), 2);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+
   test('a damaged link says why on the page and the game plays on', async () => {
     const cases = [
       {name: 'not base64url', hash: '#pack=abc$def', reason: /characters a pack link never has/},
