@@ -167,6 +167,13 @@ describe('the level editor in the page', () => {
     assert.equal(firstRow((await handedPack(page)).text), kMadeRow);
     assert.ok((await handedPack(page)).text.includes('\n|.. .. .. '), 'the right button did not clear');
 
+    // P tries the level with the game's own rules; Escape ends the try, back in the editor.
+    await page.keyboard.press('KeyP');
+    await waitStatus(page, 's.playing && (s.gameState === 0 || s.gameState === 1)');
+    await page.keyboard.press('Escape');
+    const back = await waitStatus(page, 's.editing && !s.playing');
+    assert.equal(back.levelName, 'PAGE ONE');
+
     await page.keyboard.press('Escape');
     const game = await waitStatus(page, '!s.editing && s.repaints >= 1');
     assert.equal(game.gameState, -1, 'the game comes back at its title');
@@ -233,6 +240,20 @@ describe('the level editor in the page', () => {
     assert.equal(done.level, 2, 'the level was not completed');
     assert.deepEqual(shared.errors, []);
     await shared.context().close();
+  });
+
+  test('"Edit levels" also opens the editor from the page of a game that has ended', async () => {
+    const page = await freshPage();
+    await toMenu(page);
+    const close = await pagePoint(page, 625, 12);
+    await page.mouse.click(close.x, close.y);
+    await page.waitForFunction(() => document.body.dataset.phase === 'ended');
+    await openEditor(page);
+    await page.click('#edit-levels');  // now "Back to the game"
+    const game = await waitStatus(page, '!s.editing && s.repaints >= 1');
+    assert.equal(game.gameState, -1);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
   });
 
   test('a long check leaves the editor answering, and a new check ends it for its own verdict',
