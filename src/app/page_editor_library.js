@@ -78,6 +78,12 @@ mergeInto(LibraryManager.library, {
           });
     },
 
+    // The game's levels slot, as the page's picker fills it.
+    hand: function(bytes) {
+      FS.writeFile('/levels/chosen.kvl', bytes);
+      _kv_web_levels_chosen();
+    },
+
     // The pack being edited, or the kept one, as the game writes it; throws with the reason
     // when there is none or the reader would refuse it.
     handedBytes: function() {
@@ -160,9 +166,14 @@ mergeInto(LibraryManager.library, {
           refuse('the pack in it is not one the game reads (' + problem + ')');
           return;
         }
-        FS.writeFile('/levels/chosen.kvl', bytes);
-        _kv_web_levels_chosen();
         Module.kvLink = {state: 'playing', bytes: bytes.length};
+        // The editor has the canvas: the game comes back for the link's levels.
+        if (Module.kvEditing) {
+          KvPage.pendingLink = bytes;
+          _kv_page_switch_program();
+        } else {
+          KvPage.hand(bytes);
+        }
         KvPage.note('link-note', 'Playing the levels from the link: start them from the menu.');
       }, function(error) {
         refuse(error.message);
@@ -224,9 +235,9 @@ mergeInto(LibraryManager.library, {
     };
     window.addEventListener('hashchange', KvPage.playLink);
     KvPage.playLink();
-    if (Module.kvOnEditorReady) Module.kvOnEditorReady();
   },
 
+  kv_page_editor_opened__deps: ['$KvPage'],
   kv_page_editor_opened: function(opened) {
     document.body.classList.toggle('editing', opened !== 0);
     // The touch controls gain or lose the editor's buttons: the picture takes the room left.
@@ -235,7 +246,10 @@ mergeInto(LibraryManager.library, {
     var stage = document.getElementById('stage');
     if (opened && stage && stage.scrollIntoView) stage.scrollIntoView({block: 'nearest'});
     Module.kvEditing = opened !== 0;
-    if (Module.kvOnEditorOpened) Module.kvOnEditorOpened(opened !== 0);
+    if (!opened && KvPage.pendingLink) {
+      KvPage.hand(KvPage.pendingLink);  // the game that starts next plays it
+      KvPage.pendingLink = null;
+    }
   },
 
   kv_page_editor_notice__deps: ['$KvPage'],

@@ -256,6 +256,19 @@ describe('the level editor in the page', () => {
     await page.context().close();
   });
 
+  test('a link opened while the editor has the canvas brings the game back with its levels',
+       async () => {
+    const page = await freshPage();
+    await openEditor(page);
+    const link = await page.evaluate(() => Module.kvEditor.share());
+    assert.match(link, /#pack=/);
+    await page.evaluate(address => { location.href = address; }, link);
+    const game = await waitStatus(page, '!s.editing && s.levelCount === 1');
+    assert.equal(game.levelName, 'Level 1');
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+
   test('a long check leaves the editor answering, and a new check ends it for its own verdict',
        async () => {
     // The kept pack: a field of crumbling floor whose search takes the solver's whole budget,
