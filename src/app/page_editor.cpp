@@ -2,10 +2,10 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -35,7 +35,7 @@ namespace {
 // The game's folder (DATA) and the pack the player keeps, in the folder IndexedDB keeps.
 constexpr const char* kGameFolder = "/game";
 constexpr const char* kEditedFile = "/saved/levels.kvl";
-// Where the page finds a pack it was handed (a download, a share link), and where it puts a
+// Where the page finds the pack it asked for (a download, a share link), and where it puts a
 // pack from a link to be judged.
 constexpr const char* kHandedFile = "/levels/handed.kvl";
 
@@ -69,7 +69,6 @@ std::string JsonText(const std::string& text) {
   return quoted;
 }
 
-// What the page's tests and buttons read of the editor after each event.
 std::string CheckStatus(const PageCheck& check) {
   if (check.running) return "\"running\"";
   if (!check.verdict) return "\"none\"";
@@ -80,6 +79,7 @@ std::string CheckStatus(const PageCheck& check) {
          ",\"checkStop\":" + std::to_string(static_cast<int>(way.stop));
 }
 
+// What the page's tests and buttons read of the editor after each event.
 void PublishStatus(EditorWindow& editor, const PageCheck& check, WebHost& host, int run) {
   const LevelEditor& edited = editor.Editor();
   const std::string json =
@@ -188,6 +188,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kv_page_hand_pack() {
     const std::vector<uint8_t> bytes = kv::FileBytes(kv::kEditedFile);
     if (bytes.empty()) {
       kv::answer = "no pack made yet: Edit levels makes one";
+      return kv::answer.c_str();
+    }
+    if (const kv::LevelPackReading reading = kv::ReadLevelPack(bytes); !reading.pack) {
+      kv::answer = "the kept pack is damaged (" + kv::DescribeLevelPackError(reading.error) + ")";
       return kv::answer.c_str();
     }
     text.assign(bytes.begin(), bytes.end());

@@ -269,6 +269,23 @@ describe('the level editor in the page', () => {
     await page.context().close();
   });
 
+  test('a damaged kept pack is neither downloaded nor overwritten unasked: the page says why',
+       async () => {
+    const page = await freshPage();
+    const damaged = 'korvane2-levels 1\ntitle T\nauthor A\nlevel X\nstyle 9\n';
+    await page.evaluate(text => FS.writeFile('/saved/levels.kvl', text), damaged);
+    await page.click('#download-pack');
+    assert.match(await page.locator('#pack-note').textContent(),
+                 /No download: the kept pack is damaged \(line 5, column \d+: /);
+    const opened = await openEditor(page);
+    assert.equal(opened.levelName, 'Level 1', 'not a new pack');
+    assert.match(await page.locator('#editor-note').textContent(), /The kept pack is damaged/);
+    assert.equal(await page.evaluate(() => new TextDecoder().decode(
+        FS.readFile('/saved/levels.kvl'))), damaged);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+
   test('a long check leaves the editor answering, and a new check ends it for its own verdict',
        async () => {
     // The kept pack: a field of crumbling floor whose search takes the solver's whole budget,
