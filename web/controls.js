@@ -6,6 +6,7 @@
   var keys = {
     ArrowLeft: 'ArrowLeft', ArrowRight: 'ArrowRight', ArrowUp: 'ArrowUp', ArrowDown: 'ArrowDown',
     Space: ' ', Enter: 'Enter', KeyP: 'p', KeyE: 'e', Backspace: 'Backspace',
+    KeyZ: 'z', KeyY: 'y', KeyS: 's',  // the level editor's undo, redo and save
   };
 
   function send(type, code, key) {

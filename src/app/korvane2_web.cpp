@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/page_editor.h"
 #include "game/machinery.h"
 #include "persist/save_place.h"
 #include "platform/web/web_host.h"
@@ -55,7 +56,13 @@ void PublishStatus(kv::TKVForm& form, kv::WebHost& host, int run) {
 int main() {
   kv::WebHost host(kv::SavePlace(kGameFolder).File(), kSavedFile);
   host.RestoreSavedFile();
+  kv::PageEditor::Listen(&host);
   for (int run = 1;; ++run) {
+    // The page's "Edit levels": the editor takes the canvas; leaving it starts the game again.
+    if (kv::PageEditor::TakeRequest()) {
+      kv::PageEditor::Run(host, run);
+      continue;
+    }
     auto form = std::make_unique<kv::TKVForm>(host, kGameFolder);
     host.SetStatusReporter([&form, &host, run] { PublishStatus(*form, host, run); });
     // The sound bank comes after the title; until then every sound is a silent slot. A game
@@ -67,6 +74,11 @@ int main() {
     form->FormDestroy();
     host.SetStatusReporter(nullptr);
     host.SetSoundBankArrival(nullptr);
-    host.WaitForRestart();
+    // Asked for the editor: no wait for a key.
+    if (!kv::PageEditor::TakeRequest()) {
+      host.WaitForRestart();
+      if (!kv::PageEditor::TakeRequest()) continue;
+    }
+    kv::PageEditor::Run(host, ++run);
   }
 }

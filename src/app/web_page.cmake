@@ -36,16 +36,28 @@ add_custom_command(OUTPUT ${page_sounds}
   COMMENT "Encoding the page's sound bank"
   VERBATIM)
 
-add_executable(korvane2 korvane2_web.cpp)
-target_link_libraries(korvane2 PRIVATE kv_shell kv_web_host kv_persist)
+add_executable(korvane2 korvane2_web.cpp page_editor.cpp page_level_checker.cpp)
+kv_header_folder(korvane2 PRIVATE page_editor.h page_level_checker.h)
+target_link_libraries(korvane2 PRIVATE kv_editor kv_solver kv_shell kv_web_host kv_persist kv_game kv_base)
 add_dependencies(korvane2 web_data)
 set_target_properties(korvane2 PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${program_dir} SUFFIX ".js"
-  LINK_DEPENDS ${data_stamp})
+  LINK_DEPENDS "${data_stamp};${CMAKE_CURRENT_SOURCE_DIR}/page_editor_library.js")
 target_link_options(korvane2 PRIVATE
+  "--js-library=${CMAKE_CURRENT_SOURCE_DIR}/page_editor_library.js"
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   "--preload-file=${data_dir}@/game/DATA" "--exclude-file=*.sf"
   "--preload-file=${CMAKE_SOURCE_DIR}/levels/extra.kvl@/game/levels/extra.kvl")
+
+# The level checker: the solver and the game's rules alone (no pictures, no sound), a program
+# of its own that the page runs in a Web Worker; one file, the WebAssembly inside the script.
+add_executable(korvane2-check korvane2_check.cpp)
+target_link_libraries(korvane2-check PRIVATE kv_solver kv_game kv_base)
+set_target_properties(korvane2-check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${program_dir}
+  SUFFIX ".js" LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/check_worker.js)
+target_link_options(korvane2-check PRIVATE
+  -sENVIRONMENT=worker -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1
+  "--pre-js=${CMAKE_CURRENT_SOURCE_DIR}/check_worker.js")
 
 # The site: every file under a name with its content's hash and written compressed beside
 # itself; the page and the service worker learn those names.
@@ -59,9 +71,9 @@ set(site_stamp ${CMAKE_BINARY_DIR}/site.stamp)
 add_custom_command(OUTPUT ${site_stamp}
   COMMAND ${Python3_EXECUTABLE} ${web_site_tool} site ${site}
     ${program_dir}/korvane2.js ${program_dir}/korvane2.wasm ${program_dir}/korvane2.data
-    ${page_sounds} ${page_icons} ${page_files}
+    ${program_dir}/korvane2-check.js ${page_sounds} ${page_icons} ${page_files}
   COMMAND ${CMAKE_COMMAND} -E touch ${site_stamp}
-  DEPENDS korvane2 ${program_dir}/korvane2.js ${page_sounds} ${data_stamp} ${page_files}
+  DEPENDS korvane2 korvane2-check ${program_dir}/korvane2.js ${page_sounds} ${data_stamp} ${page_files}
     ${web_site_tool}
   COMMENT "Writing the page's site"
   VERBATIM)

@@ -230,9 +230,11 @@ class Searcher {
     result.score = last.progress.Score;
     result.lives = last.progress.Lives;
     result.situations = static_cast<int64_t>(visited_.size());
-    for (int64_t at = node; at > 0; at = decisions_[at].parent)
-      if (decisions_[at].key != 0)
-        result.holds.push_back({decisions_[at].holdFrame, decisions_[at].key});
+    for (int64_t at = node; at > 0;) {
+      const Decision& decision = decisions_[static_cast<size_t>(at)];
+      if (decision.key != 0) result.holds.push_back({decision.holdFrame, decision.key});
+      at = decision.parent;
+    }
     std::reverse(result.holds.begin(), result.holds.end());
     return result;
   }

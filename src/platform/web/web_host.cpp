@@ -87,7 +87,9 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
   InputEvent::Kind kind = InputEvent::Kind::kPointerMove;
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) kind = InputEvent::Kind::kButtonDown;
   if (type == EMSCRIPTEN_EVENT_MOUSEUP) kind = InputEvent::Kind::kButtonUp;
-  host->Queue({kind, 0, at.x, at.y});
+  // The right button clears in the level editor; the game takes every button alike.
+  const int button = kind == InputEvent::Kind::kButtonDown && e->button == 2 ? kSecondaryButton : 0;
+  host->Queue({kind, button, at.x, at.y});
   return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
 }
 
@@ -178,6 +180,12 @@ void WebHost::SoundBankArrived() {
   kv_web_wake();
 }
 
+void WebHost::Interrupt() {
+  terminated_ = true;
+  interrupted_ = true;
+  kv_web_wake();
+}
+
 void WebHost::RestoreSavedFile() {
   kv_web_save_restore(savedFile_.parent_path().c_str());
   const auto bytes = ReadWholeFile(savedFile_);
@@ -231,6 +239,7 @@ void WebHost::Relayout() {
 
 void WebHost::Run(WindowEvents& events) {
   terminated_ = false;
+  interrupted_ = false;
   kv_web_set_phase("running");
   RunFrames(events);
   // The close zone and Exit have saved the file just now.
@@ -289,6 +298,11 @@ void WebHost::WaitForRestart() {
   const std::vector<uint32_t> black(256, 0);
   Show(dark.data(), black.data());
   for (;;) {
+    if (interrupted_) {
+      interrupted_ = false;
+      queue_.clear();
+      return;
+    }
     for (const InputEvent& event : queue_)
       if (event.kind == InputEvent::Kind::kKeyDown || event.kind == InputEvent::Kind::kButtonDown) {
         queue_.clear();

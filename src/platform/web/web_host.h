@@ -32,8 +32,11 @@ class WebHost : public Host, private RealClockLoop {
   void RestoreSavedFile();
   // Runs the event loop until the game terminates.
   void Run(WindowEvents& events);
-  // After the game has ended: waits for a key or click that starts it again.
+  // After the game has ended: waits for a key or click that starts it again, or an interruption.
   void WaitForRestart();
+  // The page asks for another program in the canvas (the level editor, or the game back): Run
+  // and WaitForRestart return at their next turn.
+  void Interrupt();
   // Called after every event and frame the loop has handled: the page's status for its tests.
   void SetStatusReporter(std::function<void()> reporter) { reporter_ = std::move(reporter); }
   int RepaintCount() const { return repaints_; }
@@ -109,6 +112,7 @@ class WebHost : public Host, private RealClockLoop {
   std::function<void()> reporter_;
   std::function<void()> soundBankArrival_;
   bool terminated_ = false;
+  bool interrupted_ = false;
   bool levelsChosen_ = false;
   bool soundBankArrived_ = false;
   bool relayout_ = false;
