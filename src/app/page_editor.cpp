@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -42,14 +43,6 @@ constexpr const char* kHandedFile = "/levels/handed.kvl";
 WebHost* listening = nullptr;
 EditorWindow* open = nullptr;
 
-// The page's own check of the shown level, until the editor's screen asks for checks itself:
-// what the page's tests and the status read.
-struct PageCheck {
-  PageLevelChecker checker;
-  bool running = false;
-  std::optional<SolvedLevel> verdict;
-};
-PageCheck* checking = nullptr;
 bool requested = false;
 // A text the page reads back after a call.
 std::string answer;
@@ -69,10 +62,12 @@ std::string JsonText(const std::string& text) {
   return quoted;
 }
 
-std::string CheckStatus(const PageCheck& check) {
-  if (check.running) return "\"running\"";
-  if (!check.verdict) return "\"none\"";
-  const Walkthrough& way = check.verdict->walkthrough;
+// The editor's check (V): searching, none, or the verdict it shows.
+std::string CheckStatus(const EditorWindow& editor) {
+  if (editor.Checking()) return "\"running\"";
+  const SolvedLevel* verdict = editor.ShownVerdict();
+  if (verdict == nullptr) return "\"none\"";
+  const Walkthrough& way = verdict->walkthrough;
   return std::string(way.found ? "\"found\"" : "\"notFound\"") +
          ",\"checkFrames\":" + std::to_string(way.completionFrame) +
          ",\"checkHolds\":" + std::to_string(way.holds.size()) +
@@ -80,7 +75,7 @@ std::string CheckStatus(const PageCheck& check) {
 }
 
 // What the page's tests and buttons read of the editor after each event.
-void PublishStatus(EditorWindow& editor, const PageCheck& check, WebHost& host, int run) {
+void PublishStatus(EditorWindow& editor, WebHost& host, int run) {
   const LevelEditor& edited = editor.Editor();
   const std::string json =
       "{\"run\":" + std::to_string(run) +
@@ -95,7 +90,7 @@ void PublishStatus(EditorWindow& editor, const PageCheck& check, WebHost& host, 
       JsonText(editor.Screen().messageTicks > 0 ? editor.Screen().message : "") +
       "\",\"repaints\":" + std::to_string(host.RepaintCount()) +
       ",\"gameState\":" + std::to_string(editor.Playing() ? editor.Played().GameState : -1) +
-      ",\"check\":" + CheckStatus(check) + "}";
+      ",\"check\":" + CheckStatus(editor) + "}";
   host.PublishStatus(json.c_str());
 }
 
@@ -122,33 +117,25 @@ void PageEditor::Run(WebHost& host, int run) {
   std::optional<LevelPack> pack = OpenEditedPack(kEditedFile, error);
   EditorWindow editor(host, kGameFolder, kEditedFile, pack ? *pack : LevelEditor::NewPack());
   editor.OnNotice = [](const std::string& text) { kv_page_editor_notice(text.c_str()); };
-  PageCheck check;
+  editor.UseChecker(std::make_unique<PageLevelChecker>());
   open = &editor;
-  checking = &check;
   kv_page_editor_opened(1);
   editor.Start();
   // A kept pack the reader refuses is never overwritten unasked: the player hears why first.
   if (!pack) kv_page_editor_notice(("The kept pack is damaged (" + error + ")").c_str());
   // Each save of the pack goes out to IndexedDB at once.
   int64_t saved = StampOf(kEditedFile);
-  host.SetStatusReporter([&editor, &check, &host, &saved, run] {
+  host.SetStatusReporter([&editor, &host, &saved, run] {
     const int64_t stamp = StampOf(kEditedFile);
     if (stamp != saved) {
       saved = stamp;
       kv_web_save_flush();
     }
-    if (check.running) {
-      if (std::optional<SolvedLevel> verdict = check.checker.Poll()) {
-        check.verdict = std::move(verdict);
-        check.running = false;
-      }
-    }
-    PublishStatus(editor, check, host, run);
+    PublishStatus(editor, host, run);
   });
-  PublishStatus(editor, check, host, run);
+  PublishStatus(editor, host, run);
   host.Run(editor);
   host.SetStatusReporter(nullptr);
-  checking = nullptr;
   open = nullptr;
   kv_page_editor_opened(0);
 }
@@ -160,19 +147,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kv_page_switch_program() {
   if (kv::listening == nullptr) return;
   kv::requested = kv::open == nullptr;
   kv::listening->Interrupt();
-}
-
-// The page's check of the shown level: a pack of it alone, judged by the worker.
-extern "C" EMSCRIPTEN_KEEPALIVE void kv_page_check_level() {
-  if (kv::open == nullptr || kv::checking == nullptr) return;
-  const kv::LevelPack& edited = kv::open->Editor().Pack();
-  kv::LevelPack pack;
-  pack.Title = edited.Title;
-  pack.Author = edited.Author;
-  pack.Levels.push_back(kv::open->Editor().Level());
-  kv::checking->checker.Start(pack);
-  kv::checking->running = true;
-  kv::checking->verdict.reset();
 }
 
 // The pack being edited (or, with the editor closed, the kept one) written to kHandedFile for

@@ -231,7 +231,6 @@ mergeInto(LibraryManager.library, {
       toggle: function() { _kv_page_switch_program(); },
       download: KvPage.download,
       share: KvPage.share,
-      check: function() { _kv_page_check_level(); },
     };
     window.addEventListener('hashchange', KvPage.playLink);
     KvPage.playLink();

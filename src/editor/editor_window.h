@@ -56,6 +56,8 @@ class EditorWindow : public WindowEvents {
   const EditorScreen& Screen() const { return screen_; }
   bool Playing() const { return playing_; }
   bool Checking() const { return screen_.checking; }
+  // The last check's verdict while the shown level is still the level it judged.
+  const SolvedLevel* ShownVerdict() const { return VerdictShown() ? &*verdict_ : nullptr; }
   bool Watching() const { return watching_; }
   // The game a try of the level plays in.
   PlayState& Played();

@@ -188,8 +188,8 @@ describe('the level editor in the page', () => {
     const page = await freshPage();
     await openEditor(page);
     await makeLevel(page);
-    // The check: the solver in its own worker; the page draws on meanwhile.
-    await page.evaluate(() => Module.kvEditor.check());
+    // V checks: the solver in its own worker; the page draws on meanwhile.
+    await page.keyboard.press('v');
     const running = await waitStatus(page, "s.check === 'running'");
     const checked = await waitStatus(page, "s.check === 'found'", 60000);
     assert.ok(checked.repaints > running.repaints, 'the editor stood still while the check ran');
@@ -302,7 +302,7 @@ describe('the level editor in the page', () => {
     const opened = await openEditor(page);
     assert.equal(opened.levelName, 'HARD');
 
-    await page.evaluate(() => Module.kvEditor.check());
+    await page.keyboard.press('v');
     const running = await waitStatus(page, "s.check === 'running'");
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('Space');
@@ -312,7 +312,7 @@ describe('the level editor in the page', () => {
 
     await page.keyboard.press('PageDown');
     await waitStatus(page, "s.levelName === 'STEP'");
-    await page.evaluate(() => Module.kvEditor.check());
+    await page.keyboard.press('v');
     const found = await waitStatus(page, "s.check === 'found'", 30000);
     assert.ok(found.checkFrames > 0 && found.checkFrames < 40, `${found.checkFrames} frames`);
     assert.equal(await page.evaluate(() => Module.kvCheck.id), 2);
