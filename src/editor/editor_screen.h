@@ -26,8 +26,8 @@ struct EditorScreen {
 };
 
 // About three seconds.
-inline constexpr int32_t kMessagePeriods = 55;
+inline constexpr int32_t kMessageFrames = 55;
 // A check's verdict stays about ten seconds: long enough to read it and choose to watch.
-inline constexpr int32_t kVerdictPeriods = 180;
+inline constexpr int32_t kVerdictFrames = 180;
 
 }  // namespace kv

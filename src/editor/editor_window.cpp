@@ -104,9 +104,9 @@ void EditorWindow::ThreadedTimer1Timer() {
   Draw();
 }
 
-void EditorWindow::Tell(const std::string& message, int32_t periods) {
+void EditorWindow::Tell(const std::string& message, int32_t frames) {
   screen_.message = message;
-  screen_.messageTicks = periods;
+  screen_.messageTicks = frames;
   if (OnNotice) OnNotice(message);
 }
 
@@ -425,7 +425,7 @@ void EditorWindow::TakeVerdict() {
     return;
   }
   verdict_ = std::move(verdict);
-  Tell(VerdictText(*verdict_), kVerdictPeriods);
+  Tell(VerdictText(*verdict_), kVerdictFrames);
 }
 
 bool EditorWindow::VerdictShown() const {

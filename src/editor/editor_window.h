@@ -71,7 +71,7 @@ class EditorWindow : public WindowEvents {
   void EditKey(int key);
   void TypeKey(int key);
   void PaintAt(int x, int y);
-  void Tell(const std::string& message, int32_t periods = kMessagePeriods);
+  void Tell(const std::string& message, int32_t frames = kMessageFrames);
   void Save();
   void Play();
   void StopPlaying();

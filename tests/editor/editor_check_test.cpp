@@ -45,15 +45,15 @@ class EditorCheckTest : public ::testing::Test {
     window->Start();
   }
 
-  void Period() {
+  void Frame() {
     host.AdvanceMs(55);
     window->ThreadedTimer1Timer();
   }
 
-  // Runs timer periods while the walkthrough plays, at most `limit`; how many ran.
+  // Runs frames while the walkthrough plays, at most `limit`; how many ran.
   int WatchToTheEnd(int limit) {
     int frames = 0;
-    for (; frames < limit && window->Watching(); ++frames) Period();
+    for (; frames < limit && window->Watching(); ++frames) Frame();
     return frames;
   }
 
@@ -71,7 +71,7 @@ TEST_F(EditorCheckTest, CheckThenWatchTheWalkthroughToTheExit) {
   window->UseChecker(std::make_unique<InstantChecker>(folder.Path()));
   window->FormKeyDown('V');
   EXPECT_TRUE(window->Checking());
-  Period();
+  Frame();
   EXPECT_FALSE(window->Checking());
   // Two steps right: the intro, two walks and the exit's animation, a second in all.
   EXPECT_EQ(Message(), "solvable in 1 second, 2 moves");
@@ -79,7 +79,7 @@ TEST_F(EditorCheckTest, CheckThenWatchTheWalkthroughToTheExit) {
   window->FormKeyDown('G');
   ASSERT_TRUE(window->Watching());
   const int frames = WatchToTheEnd(2000);
-  EXPECT_FALSE(window->Watching()) << "the walkthrough did not end in " << frames << " periods";
+  EXPECT_FALSE(window->Watching()) << "the walkthrough did not end in " << frames << " frames";
   EXPECT_EQ(Message(), "THE WALKTHROUGH REACHED THE EXIT");
   EXPECT_EQ(window->Editor().Pack(), testing::ShortWalk());
   EXPECT_FALSE(window->Playing());
@@ -97,7 +97,7 @@ TEST_F(EditorCheckTest, AWalkthroughThroughATeleporterIsWatchedAsFound) {
   Open(pack);
   window->UseChecker(std::make_unique<InstantChecker>(folder.Path()));
   window->FormKeyDown('V');
-  Period();
+  Frame();
   ASSERT_TRUE(window->Screen().watchable) << Message();
   // Twice: a second watch begins afresh, as the first did.
   for (int watch = 0; watch < 2; ++watch) {
@@ -126,14 +126,14 @@ TEST_F(EditorCheckTest, AVerdictOnAChangedLevelIsDropped) {
   ASSERT_EQ(checker.started.size(), 1u);
   EXPECT_EQ(checker.started[0], testing::ShortWalk());
   const int repaints = host.RepaintCount();
-  for (int frame = 0; frame < 10; ++frame) Period();
+  for (int frame = 0; frame < 10; ++frame) Frame();
   EXPECT_TRUE(window->Checking());
   EXPECT_GE(host.RepaintCount(), repaints + 10) << "the screen froze while checking";
 
   window->FormKeyDown(kKeyDown);
   window->FormKeyDown(kKeySpace);  // plain floor on (1, 2)
   checker.verdict = found;
-  Period();
+  Frame();
   EXPECT_FALSE(window->Checking());
   EXPECT_EQ(Message(), "THE LEVEL CHANGED WHILE IT WAS CHECKED. V CHECKS IT AGAIN");
   EXPECT_FALSE(window->Screen().watchable);
@@ -144,15 +144,15 @@ TEST_F(EditorCheckTest, AVerdictOnAChangedLevelIsDropped) {
   window->FormKeyDown(kKeyDelete);  // the floor goes again, and comes back: as checked
   window->FormKeyDown('Z');
   checker.verdict = found;
-  Period();
+  Frame();
   EXPECT_EQ(Message(), "solvable in 6 seconds, 2 moves");
   EXPECT_TRUE(window->Screen().watchable);
   // A later change hides the walkthrough, its undo brings it back.
   window->FormKeyDown(kKeyDelete);
-  Period();
+  Frame();
   EXPECT_FALSE(window->Screen().watchable);
   window->FormKeyDown('Z');
-  Period();
+  Frame();
   EXPECT_TRUE(window->Screen().watchable);
 }
 
@@ -170,7 +170,7 @@ TEST_F(EditorCheckTest, WhyNotAndTheOtherWaysIn) {
   window->ScreenMouseUp(kCheckZone.x + 10, kCheckZone.y + 10);
   ASSERT_EQ(checker.started.size(), 1u);
   checker.verdict = NoWay();
-  Period();
+  Frame();
   EXPECT_EQ(Message(), "not solvable. every way falls or runs out of time");
   window->FormKeyDown('G');
   EXPECT_FALSE(window->Watching());
@@ -189,9 +189,9 @@ TEST_F(EditorCheckTest, EscapeStopsWatching) {
   Open(testing::ShortWalk());
   window->UseChecker(std::make_unique<InstantChecker>(folder.Path()));
   window->FormKeyDown('V');
-  Period();
+  Frame();
   window->FormKeyDown('G');
-  for (int frame = 0; frame < 5; ++frame) Period();
+  for (int frame = 0; frame < 5; ++frame) Frame();
   ASSERT_TRUE(window->Watching());
   window->FormKeyDown(kKeyEscape);
   EXPECT_FALSE(window->Watching());

@@ -38,7 +38,7 @@ class EditorWindowTest : public testing::Test {
     window.FormKeyDown('W');       // the palette on from plain floor
   }
 
-  // Runs timer periods until the try ends or `limit` pass; how many ran.
+  // Runs frames until the try ends or `limit` pass; how many ran.
   int RunWhilePlaying(int limit) {
     int frames = 0;
     for (; frames < limit && window.Playing(); ++frames) {
@@ -67,7 +67,7 @@ TEST_F(EditorWindowTest, PlayingTheLevelToItsExitReturnsToTheEditor) {
   window.FormKeyDown('P');
   ASSERT_TRUE(window.Playing());
   const int frames = RunWhilePlaying(2000);
-  EXPECT_FALSE(window.Playing()) << "the try did not end in " << frames << " periods";
+  EXPECT_FALSE(window.Playing()) << "the try did not end in " << frames << " frames";
   EXPECT_EQ(seenInPlay, "One step");
   EXPECT_GE(window.Played().progress.Score, 0);
   ExpectEditorAsItWas();
