@@ -17,14 +17,19 @@ class Host {
   virtual ~Host() = default;
 
   // Shows a picture of palette indices (rows top to bottom) through a 256-entry RGB palette
-  // (0xRRGGBB). A paced repaint belongs to a series that must be seen one by one (a dissolve,
-  // the level intro): it waits for the display's next refresh.
+  // (0xRRGGBB). A palette table keeps its colours while it is passed (the game's is constant):
+  // displays convert each table once, and a new palette comes as another table. A paced repaint
+  // belongs to a series that must be seen one by one (a dissolve, the level intro): it waits for
+  // the display's next refresh.
   virtual void Repaint(const uint8_t* pixels, int width, int height, const uint32_t* palette,
                        bool paced) = 0;
   virtual void Minimise() = 0;
   // Ends the program's event loop once the current event has been handled.
   virtual void Terminate() = 0;
   virtual void Sleep(int milliseconds) = 0;
+  // The start's long work (the pictures, file by file) has done one step: a host whose thread
+  // is also the browser's lets the page run meanwhile, so that the start is never one long wait.
+  virtual void BetweenSteps() {}
   // Seed for the random generator at window creation (the clock in the real game).
   virtual uint32_t ClockSeed() = 0;
 

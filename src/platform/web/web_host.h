@@ -45,6 +45,8 @@ class WebHost : public Host, private RealClockLoop {
   void Minimise() override;
   void Terminate() override { terminated_ = true; }
   void Sleep(int milliseconds) override;
+  // Gives the browser its turn (what it has queued runs) and comes back at once after it.
+  void BetweenSteps() override;
   uint32_t ClockSeed() override;
 
   void PrepareSound(int id, const uint8_t* wave, size_t length) override;
@@ -105,7 +107,7 @@ class WebHost : public Host, private RealClockLoop {
   Scaling scaling_ = Scaling::Fill;
   PictureLayout layout_;
   PresentedPicture presented_;
-  PresentedPicture::DisplayPalette palette_{};
+  const uint32_t* shownPalette_ = nullptr;  // the game's palette, converted when it is new
   std::function<void()> reporter_;
   std::function<void()> soundBankArrival_;
   bool terminated_ = false;

@@ -122,7 +122,13 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('resize', relayout);
     document.addEventListener('fullscreenchange', relayout);
     KvWeb.canvas = document.getElementById('screen');
-    KvWeb.context = KvWeb.canvas.getContext('2d', {alpha: false});
+    // Whatever else changes the canvas's box (the page's own layout) is heard too; the loop
+    // never has to ask for the box's size, which would make the browser lay the page out.
+    if (window.ResizeObserver) new ResizeObserver(relayout).observe(KvWeb.canvas);
+    // Desynchronised: the browser shows each changed picture without first copying the whole
+    // canvas for its compositor, which took most of the page's time while a game ran (the
+    // stars change a little of the picture on every frame). The pixels are the same.
+    KvWeb.context = KvWeb.canvas.getContext('2d', {alpha: false, desynchronized: true});
     ['keydown', 'mousedown', 'touchstart'].forEach(function(type) {
       window.addEventListener(type, KvWeb.gesture, true);
     });
@@ -252,6 +258,19 @@ mergeInto(LibraryManager.library, {
     KvWeb.waker = null;
     // Not from inside the event's own call into the game: once it has returned.
     Promise.resolve().then(waker);
+  },
+
+  // The browser's turn: whatever it has queued runs, then the program goes on at once (a
+  // message, not a timer, which browsers hold back by 4 ms once timers come one after another).
+  kv_web_yield: function() {
+    Asyncify.handleSleep(function(wakeUp) {
+      var channel = new MessageChannel();
+      channel.port1.onmessage = function() {
+        channel.port1.close();
+        wakeUp();
+      };
+      channel.port2.postMessage(0);
+    });
   },
 
   // Until the browser has shown the canvas (its next refresh); a hidden page shows nothing,
