@@ -42,8 +42,8 @@ std::string Skipped(std::string_view file, const std::string& why) {
 
 }  // namespace
 
-std::vector<std::string> LoadAssets(AssetCatalogue& assets, const std::filesystem::path& gameFolder,
-                                    const std::function<void()>& afterEachFile) {
+std::vector<std::string> LoadAssets(AssetCatalogue& assets,
+                                    const std::filesystem::path& gameFolder) {
   std::vector<std::string> skipped;
   for (const DataFile& file : kDataManifest) {
     if (file.Sheet != nullptr) {
@@ -58,7 +58,6 @@ std::vector<std::string> LoadAssets(AssetCatalogue& assets, const std::filesyste
       const std::string why = LoadFont(assets.*file.Font, DataPath(gameFolder, file.Name));
       if (!(assets.*file.Font).Glyphs.Loaded) skipped.push_back(Skipped(file.Name, why));
     }
-    if (afterEachFile) afterEachFile();
   }
   return skipped;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,9 +43,8 @@ struct AssetCatalogue {
 // its DrawMode. A file that is missing or damaged leaves only its own record unloaded; the result
 // names each such file and why it was skipped, one line each
 // ("DATA/Key.cnz: cannot open: No such file or directory", "DATA/fm6.cnz: damaged: ...").
-// afterEachFile, when given, is called once each file is done.
-std::vector<std::string> LoadAssets(AssetCatalogue& assets, const std::filesystem::path& gameFolder,
-                                    const std::function<void()>& afterEachFile = {});
+std::vector<std::string> LoadAssets(AssetCatalogue& assets,
+                                    const std::filesystem::path& gameFolder);
 void ReleaseAssets(AssetCatalogue& assets);
 // Gives every sheet of a catalogue made in memory, as its files store it, the mode and the
 // placement that loading gives it, so that it draws as the game draws it.

@@ -27,9 +27,6 @@ class Host {
   // Ends the program's event loop once the current event has been handled.
   virtual void Terminate() = 0;
   virtual void Sleep(int milliseconds) = 0;
-  // The start's long work (the pictures, file by file) has done one step: a host whose thread
-  // is also the browser's lets the page run meanwhile, so that the start is never one long wait.
-  virtual void BetweenSteps() {}
   // Seed for the random generator at window creation (the clock in the real game).
   virtual uint32_t ClockSeed() = 0;
 

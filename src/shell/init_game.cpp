@@ -6,7 +6,6 @@
 #include "game/play_state.h"
 #include "graphics/data_manifest.h"
 #include "graphics/dissolve.h"
-#include "platform/host.h"
 #include "platform/screen_size.h"
 #include "screens/best_players_store.h"
 #include "screens/menu.h"
@@ -18,11 +17,7 @@ std::vector<std::string> InitialiseModules(PlayState& game, Machinery& machine) 
   const std::string soundDamage = LoadSoundBank(machine.sound, machine.GameFolder);
   if (!soundDamage.empty())
     skipped.push_back("DATA/" + std::string(kSoundBankFile) + ": " + soundDamage);
-  // The page's browser runs between the files: loading them all is the start's longest work.
-  const std::vector<std::string> pictures =
-      LoadAssets(machine.assets, machine.GameFolder, [&machine] {
-        if (machine.host != nullptr) machine.host->BetweenSteps();
-      });
+  const std::vector<std::string> pictures = LoadAssets(machine.assets, machine.GameFolder);
   skipped.insert(skipped.end(), pictures.begin(), pictures.end());
   // Also brings back the sound switch and the chosen start level.
   LoadBestPlayers(game, machine);

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 #include <variant>
 
-#include "graphics/data_manifest.h"
 #include "graphics/sheet_fixtures.h"
 #include "graphics/sprite_file_format.h"
 
@@ -123,22 +121,6 @@ TEST_F(Catalogue, LoadsEveryFileIntoItsRecordWithItsMode) {
   AssetCatalogue assets;
   EXPECT_TRUE(LoadAssets(assets, folder_.Path()).empty());
   ExpectLoadedExcept(assets, {});
-}
-
-// The page's browser gets its turn after every file, a skipped one too, and never with a file
-// half loaded: at each turn, the files before it are loaded.
-TEST_F(Catalogue, ComesBackAfterEachFile) {
-  std::filesystem::remove(folder_.Path() / "data" / "Heart.cnz");
-  AssetCatalogue assets;
-  size_t turns = 0;
-  LoadAssets(assets, folder_.Path(), [&] {
-    const DataFile& done = kDataManifest[turns];
-    if (done.Sheet != nullptr && done.Name != "Heart.cnz") {
-      EXPECT_TRUE((assets.*done.Sheet).Loaded) << done.Name;
-    }
-    ++turns;
-  });
-  EXPECT_EQ(turns, std::size(kDataManifest));
 }
 
 // Each file skipped is named once, with why, in the catalogue's order: the reader's refusal for

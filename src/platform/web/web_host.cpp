@@ -27,7 +27,6 @@ void kv_web_keep_scaling(int whole);
 void kv_web_wait(int milliseconds);
 void kv_web_wake();
 void kv_web_wait_refresh();
-void kv_web_yield();
 void kv_web_game_point(int clientX, int clientY, int* point);
 void kv_web_toggle_fullscreen();
 void kv_web_leave_fullscreen();
@@ -394,8 +393,6 @@ void WebHost::Sleep(int milliseconds) {
   emscripten_sleep(static_cast<unsigned>(milliseconds));
   sleptMs_ += emscripten_get_now() - start;
 }
-
-void WebHost::BetweenSteps() { kv_web_yield(); }
 
 uint32_t WebHost::ClockSeed() {
   const double now = emscripten_get_now() + emscripten_date_now();

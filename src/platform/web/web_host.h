@@ -45,8 +45,6 @@ class WebHost : public Host, private RealClockLoop {
   void Minimise() override;
   void Terminate() override { terminated_ = true; }
   void Sleep(int milliseconds) override;
-  // Gives the browser its turn (what it has queued runs) and comes back at once after it.
-  void BetweenSteps() override;
   uint32_t ClockSeed() override;
 
   void PrepareSound(int id, const uint8_t* wave, size_t length) override;

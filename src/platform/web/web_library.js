@@ -260,19 +260,6 @@ mergeInto(LibraryManager.library, {
     Promise.resolve().then(waker);
   },
 
-  // The browser's turn: whatever it has queued runs, then the program goes on at once (a
-  // message, not a timer, which browsers hold back by 4 ms once timers come one after another).
-  kv_web_yield: function() {
-    Asyncify.handleSleep(function(wakeUp) {
-      var channel = new MessageChannel();
-      channel.port1.onmessage = function() {
-        channel.port1.close();
-        wakeUp();
-      };
-      channel.port2.postMessage(0);
-    });
-  },
-
   // Until the browser has shown the canvas (its next refresh); a hidden page shows nothing,
   // so a tenth of a second ends the wait there.
   kv_web_wait_refresh: function() {
