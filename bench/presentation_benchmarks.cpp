@@ -52,13 +52,13 @@ void Present(benchmark::State& state, const std::vector<std::vector<uint8_t>>& f
       display.data(), width,
       LayoutPicture(kScreenWidth, kScreenHeight, width, height, Scaling::Fill)};
   PresentedPicture presented;
-  presented.Update(frames[0].data(), kScreenWidth, kScreenHeight, palette, target);
+  presented.SetPalette(palette);
+  presented.Update(frames[0].data(), kScreenWidth, kScreenHeight, target);
   size_t next = 1;
   double rects = 0;
   double pixels = 0;
   for (auto _ : state) {
-    const auto& shown =
-        presented.Update(frames[next].data(), kScreenWidth, kScreenHeight, palette, target);
+    const auto& shown = presented.Update(frames[next].data(), kScreenWidth, kScreenHeight, target);
     benchmark::DoNotOptimize(display.data());
     rects += static_cast<double>(shown.size());
     for (const PixelRect& r : shown) pixels += r.width * r.height;

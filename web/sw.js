@@ -7,9 +7,11 @@ const VERSION = 'unbuilt';
 const FILES = [];
 const CACHE = 'korvane2-' + VERSION;
 
+// The page is asked of the host itself: a copy the browser kept from an earlier visit would be
+// the earlier version's page (the hashed files cannot be stale: a new content is a new name).
 self.addEventListener('install', event => {
   event.waitUntil(caches.open(CACHE)
-                      .then(cache => cache.addAll(['./', ...FILES]))
+                      .then(cache => cache.addAll([new Request('./', {cache: 'reload'}), ...FILES]))
                       .then(() => self.skipWaiting()));
 });
 

@@ -17,8 +17,10 @@ class Host {
   virtual ~Host() = default;
 
   // Shows a picture of palette indices (rows top to bottom) through a 256-entry RGB palette
-  // (0xRRGGBB). A paced repaint belongs to a series that must be seen one by one (a dissolve,
-  // the level intro): it waits for the display's next refresh.
+  // (0xRRGGBB). A palette table keeps its colours while it is passed (the game's is constant):
+  // displays convert each table once, and a new palette comes as another table. A paced repaint
+  // belongs to a series that must be seen one by one (a dissolve, the level intro): it waits for
+  // the display's next refresh.
   virtual void Repaint(const uint8_t* pixels, int width, int height, const uint32_t* palette,
                        bool paced) = 0;
   virtual void Minimise() = 0;

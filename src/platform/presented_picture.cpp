@@ -60,7 +60,6 @@ void Unite(PixelRect& into, const PixelRect& other) {
 }  // namespace
 
 const std::vector<PixelRect>& PresentedPicture::Update(const uint8_t* pixels, int width, int height,
-                                                       const DisplayPalette& palette,
                                                        const Target& target) {
   shown_.clear();
   if (width <= 0 || height <= 0) return shown_;
@@ -68,8 +67,7 @@ const std::vector<PixelRect>& PresentedPicture::Update(const uint8_t* pixels, in
   // A new scale leaves nothing of the display's pixels to keep either.
   const bool rescaled =
       scaler_.Width() != target.layout.width || scaler_.Height() != target.layout.height;
-  const bool whole =
-      !valid_ || rescaled || width != width_ || height != height_ || palette != palette_;
+  const bool whole = !valid_ || rescaled || width != width_ || height != height_;
   scaler_.Prepare(width, height, target.layout.width, target.layout.height);
   std::vector<PixelRect> all;
   if (whole) all.push_back({0, 0, width, height});
@@ -81,16 +79,15 @@ const std::vector<PixelRect>& PresentedPicture::Update(const uint8_t* pixels, in
     cut.height = std::min(rect.y + rect.height, target.layout.rows) - rect.y;
     if (cut.width <= 0 || cut.height <= 0) continue;
     if (whole)
-      scaler_.Convert(pixels, cut, palette.data(), target.pixels, target.pitch);
+      scaler_.Convert(pixels, cut, palette_.data(), target.pixels, target.pitch);
     else
-      ConvertChanged(pixels, width, cut, palette, target);
+      ConvertChanged(pixels, width, cut, target);
     shown_.push_back(cut);
   }
   if (whole) {
     pixels_.assign(pixels, pixels + size);
     width_ = width;
     height_ = height;
-    palette_ = palette;
     valid_ = true;
   } else {
     for (const PixelRect& rect : changed)
@@ -109,9 +106,9 @@ const std::vector<PixelRect>& PresentedPicture::Update(const uint8_t* pixels, in
 // rest of the rectangle still holds, in the display, what it showed before, so presenting the
 // whole rectangle stays right.
 void PresentedPicture::ConvertChanged(const uint8_t* pixels, int width, const PixelRect& rect,
-                                      const DisplayPalette& palette, const Target& target) {
+                                      const Target& target) {
   const auto convert = [&](const PixelRect& group) {
-    scaler_.Convert(pixels, group, palette.data(), target.pixels, target.pitch);
+    scaler_.Convert(pixels, group, palette_.data(), target.pixels, target.pitch);
   };
   open_.clear();
   for (int y = rect.y; y < rect.y + rect.height; ++y) {
@@ -149,14 +146,13 @@ void PresentedPicture::ConvertChanged(const uint8_t* pixels, int width, const Pi
   for (const PixelRect& group : open_) convert(group);
 }
 
-void PresentedPicture::Redraw(const DisplayPalette& palette, const Target& target) {
+void PresentedPicture::Redraw(const Target& target) {
   if (!HasPicture()) return;
   scaler_.Prepare(width_, height_, target.layout.width, target.layout.height);
   const PixelRect all{0, 0, std::min(width_, target.layout.columns),
                       std::min(height_, target.layout.rows)};
   if (all.width > 0 && all.height > 0)
-    scaler_.Convert(pixels_.data(), all, palette.data(), target.pixels, target.pitch);
-  palette_ = palette;
+    scaler_.Convert(pixels_.data(), all, palette_.data(), target.pixels, target.pitch);
   valid_ = true;
 }
 

@@ -28,15 +28,23 @@ class PresentedPicture {
   // all of it.
   void Invalidate() { valid_ = false; }
 
+  // The display palette the pictures go through from now on, converted once by the display
+  // (a game's palette does not change from one repaint to the next); the next update converts
+  // the whole picture through it.
+  void SetPalette(const DisplayPalette& palette) {
+    palette_ = palette;
+    valid_ = false;
+  }
+
   // Converts into target whatever differs from the picture last presented, all of it after
   // Invalidate, a new size, a new scale or a new palette. Returns those rectangles in picture
   // pixels, cut to what the target shows: none when the display already shows this picture.
   const std::vector<PixelRect>& Update(const uint8_t* pixels, int width, int height,
-                                       const DisplayPalette& palette, const Target& target);
+                                       const Target& target);
 
-  // Converts the picture last presented, whole, through palette into a new target (the
-  // display's pixels were replaced). Nothing when no picture was presented yet.
-  void Redraw(const DisplayPalette& palette, const Target& target);
+  // Converts the picture last presented, whole, into a new target (the display's pixels were
+  // replaced). Nothing when no picture was presented yet.
+  void Redraw(const Target& target);
 
   // Whether a picture was presented (and kept) at all.
   bool HasPicture() const { return width_ > 0; }
@@ -49,7 +57,7 @@ class PresentedPicture {
   // Converts, of the rectangle rect where pixels differ from pixels_, only the changed pixels'
   // neighbourhoods.
   void ConvertChanged(const uint8_t* pixels, int width, const PixelRect& rect,
-                      const DisplayPalette& palette, const Target& target);
+                      const Target& target);
 
   bool valid_ = false;
   int width_ = 0;

@@ -197,15 +197,16 @@ TEST_P(PresentedPictureTest, OnlyChangesAreConvertedAndTheDisplayEndsRight) {
   const auto target = Into();
   ASSERT_EQ(target.layout.width, Width());  // these sizes are the picture's shape
   const auto palette = Palette(0);
+  presented.SetPalette(palette);
   auto picture = Picture();
   // The first picture is converted whole.
-  auto rects = presented.Update(picture.data(), kWidth, kHeight, palette, target);
+  auto rects = presented.Update(picture.data(), kWidth, kHeight, target);
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_EQ(rects[0], (PixelRect{0, 0, kWidth, kHeight}));
   EXPECT_EQ(presented.DisplayRect(rects[0]), (PixelRect{0, 0, Width(), Height()}));
   ExpectShows(picture, palette);
   // The same picture again: nothing to present.
-  EXPECT_TRUE(presented.Update(picture.data(), kWidth, kHeight, palette, target).empty());
+  EXPECT_TRUE(presented.Update(picture.data(), kWidth, kHeight, target).empty());
   // A few pixels at the edges and one at a tile's edge inside: only their tiles are converted,
   // and with them the mixed pixels next to them. Scribble away from them on the display first:
   // a conversion beyond the change would overwrite the scribble.
@@ -215,7 +216,7 @@ TEST_P(PresentedPictureTest, OnlyChangesAreConvertedAndTheDisplayEndsRight) {
   Set(picture, 96, 48, 9);
   const size_t far = At(Width() / 2, Height() / 2);
   display_[far] = 0xABCDEFu;
-  rects = presented.Update(picture.data(), kWidth, kHeight, palette, target);
+  rects = presented.Update(picture.data(), kWidth, kHeight, target);
   EXPECT_EQ(rects.size(), 4u);
   EXPECT_EQ(display_[far], 0xABCDEFu);
   // What the scribble hid: the right picture there, taken from a whole conversion.
@@ -228,7 +229,7 @@ TEST_P(PresentedPictureTest, OnlyChangesAreConvertedAndTheDisplayEndsRight) {
   }
   ExpectShows(picture, palette);
   // A change the display already shows is not shown again.
-  EXPECT_TRUE(presented.Update(picture.data(), kWidth, kHeight, palette, target).empty());
+  EXPECT_TRUE(presented.Update(picture.data(), kWidth, kHeight, target).empty());
 }
 
 // Stars twinkle one pixel at a time all over a picture, so a changed rectangle is mostly
@@ -238,8 +239,9 @@ TEST_P(PresentedPictureTest, InsideARectangleOnlyTheChangedRowsAreConverted) {
   PresentedPicture presented;
   const auto target = Into();
   const auto palette = Palette(0);
+  presented.SetPalette(palette);
   auto picture = Picture();
-  presented.Update(picture.data(), kWidth, kHeight, palette, target);
+  presented.Update(picture.data(), kWidth, kHeight, target);
   // Changes in one band of tiles side by side: one rectangle over columns 96 to 159 and rows 48
   // to 55. Its unchanged rows, and the unchanged stretch between two changes of one row, are
   // presented but keep what the display held.
@@ -255,7 +257,7 @@ TEST_P(PresentedPictureTest, InsideARectangleOnlyTheChangedRowsAreConverted) {
     held.push_back(display_[scribbled.back()]);
     display_[scribbled.back()] = 0xABCDEFu;
   }
-  const auto rects = presented.Update(picture.data(), kWidth, kHeight, palette, target);
+  const auto rects = presented.Update(picture.data(), kWidth, kHeight, target);
   ASSERT_TRUE(Covers(rects, 110, 51));
   ASSERT_TRUE(Covers(rects, 119, 52));
   for (size_t i = 0; i < scribbled.size(); ++i) {
@@ -268,7 +270,7 @@ TEST_P(PresentedPictureTest, InsideARectangleOnlyTheChangedRowsAreConverted) {
   for (int y = 48; y < 53; ++y) Set(picture, 100, y, 7);
   for (int y = 50; y < 53; ++y) Set(picture, 124, y, 7);
   for (int x = 100; x <= 124; ++x) Set(picture, x, 53, 7);
-  presented.Update(picture.data(), kWidth, kHeight, palette, target);
+  presented.Update(picture.data(), kWidth, kHeight, target);
   ExpectShows(picture, palette);
   uint32_t seed = 12345;
   const auto next = [&seed](int below) {
@@ -280,7 +282,7 @@ TEST_P(PresentedPictureTest, InsideARectangleOnlyTheChangedRowsAreConverted) {
       Set(picture, next(kWidth), next(kHeight), static_cast<uint8_t>(next(256)));
     for (int y = 0; y < 12; ++y)
       for (int x = 0; x < 20; ++x) Set(picture, 300 + x, 100 + frame * 3 + y, 200);
-    presented.Update(picture.data(), kWidth, kHeight, palette, target);
+    presented.Update(picture.data(), kWidth, kHeight, target);
     ExpectShows(picture, palette);
   }
 }
@@ -289,20 +291,22 @@ TEST_P(PresentedPictureTest, ANewPaletteOrInvalidationRepaintsWhole) {
   PresentedPicture presented;
   const auto target = Into();
   const auto picture = Picture();
-  presented.Update(picture.data(), kWidth, kHeight, Palette(0), target);
+  presented.SetPalette(Palette(0));
+  presented.Update(picture.data(), kWidth, kHeight, target);
   const auto other = Palette(0x00FF00u);
-  auto rects = presented.Update(picture.data(), kWidth, kHeight, other, target);
+  presented.SetPalette(other);
+  auto rects = presented.Update(picture.data(), kWidth, kHeight, target);
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_EQ(rects[0], (PixelRect{0, 0, kWidth, kHeight}));
   ExpectShows(picture, other);
   presented.Invalidate();
   std::fill(display_.begin(), display_.end(), 0u);
-  rects = presented.Update(picture.data(), kWidth, kHeight, other, target);
+  rects = presented.Update(picture.data(), kWidth, kHeight, target);
   ASSERT_EQ(rects.size(), 1u);
   ExpectShows(picture, other);
   // A new display (a new window surface) gets the kept picture whole.
   std::fill(display_.begin(), display_.end(), 0u);
-  presented.Redraw(other, target);
+  presented.Redraw(target);
   ExpectShows(picture, other);
 }
 
@@ -320,12 +324,13 @@ TEST(PresentedPicture, ANewScaleRepaintsWhole) {
   const auto palette = Palette(0);
   std::vector<uint32_t> display(static_cast<size_t>(1728) * 1080, 0);
   PresentedPicture presented;
+  presented.SetPalette(palette);
   PresentedPicture::Target target{display.data(), 1280,
                                   LayoutPicture(kWidth, kHeight, 1280, 800, Scaling::Fill)};
-  presented.Update(picture.data(), kWidth, kHeight, palette, target);
+  presented.Update(picture.data(), kWidth, kHeight, target);
   target.pitch = 1728;
   target.layout = LayoutPicture(kWidth, kHeight, 1728, 1080, Scaling::Fill);
-  const auto& rects = presented.Update(picture.data(), kWidth, kHeight, palette, target);
+  const auto& rects = presented.Update(picture.data(), kWidth, kHeight, target);
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_EQ(presented.DisplayRect(rects[0]), (PixelRect{0, 0, 1728, 1080}));
   EXPECT_EQ(display.back(), palette[picture.back()]);
@@ -341,7 +346,8 @@ TEST(PresentedPicture, ADisplayTooSmallGetsOnlyWhatFits) {
   const PresentedPicture::Target target{
       display.data(), columns, LayoutPicture(kWidth, kHeight, columns, rows, Scaling::Whole)};
   PresentedPicture presented;
-  const auto& rects = presented.Update(picture.data(), kWidth, kHeight, palette, target);
+  presented.SetPalette(palette);
+  const auto& rects = presented.Update(picture.data(), kWidth, kHeight, target);
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_EQ(rects[0], (PixelRect{0, 0, columns, rows}));
   EXPECT_EQ(display.back(), 7u);

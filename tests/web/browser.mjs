@@ -3,14 +3,32 @@
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {cpSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {after, before} from 'node:test';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {chromium} from 'playwright-core';
 import {PNG} from 'pngjs';
 
+import {servePage} from './page_server.mjs';
+
 export const buildDir = process.env.KV_BUILD_DIR;
 export const siteDir = process.env.KV_WEB_SITE;
 if (!buildDir || !siteDir) throw new Error('KV_BUILD_DIR and KV_WEB_SITE must be set');
+
+// A test file's page and browser: the built site served as a player's host sends it and one
+// Chromium, started before the file's tests and closed after them (web.server.url, web.browser).
+export function servedPage() {
+  const web = {server: null, browser: null};
+  before(async () => {
+    web.server = await servePage(siteDir);
+    web.browser = await launchBrowser();
+  });
+  after(async () => {
+    await web.browser?.close();
+    web.server?.close();
+  });
+  return web;
+}
 
 export async function launchBrowser() {
   const args = ['--mute-audio'];

@@ -1,19 +1,16 @@
 // The web build in headless Chromium: the same pictures as the headless runner, the menu and a
 // game by keys, the close zone, the best-players file across a reload.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
+import {before, describe, test} from 'node:test';
 
-import {canvasRgb, contextWithScaling, differingPixels, holdUntil, launchBrowser, openPage,
-        pagePoint, runnerShots, selectItem, siteDir, toMenu, waitStatus} from './browser.mjs';
-import {servePage} from './page_server.mjs';
+import {canvasRgb, contextWithScaling, differingPixels, holdUntil, openPage, pagePoint, runnerShots,
+        selectItem, servedPage, toMenu, waitStatus} from './browser.mjs';
 
-let server;
-let browser;
+const web = servedPage();
+
 let expected;
 
 before(async () => {
-  server = await servePage(siteDir);
-  browser = await launchBrowser();
   // Title; first key: the start page once its dissolve has ended; second key: the menu after
   // its first frame (it stays the same while nothing is pressed).
   expected = runnerShots(`
@@ -25,17 +22,12 @@ before(async () => {
 `);
 });
 
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
 // Whole zooms: the runner's pictures byte for byte (the fill is tested on its own).
 async function freshPage() {
   const context =
-      await contextWithScaling(browser, 'whole', {viewport: {width: 1400, height: 1000}});
+      await contextWithScaling(web.browser, 'whole', {viewport: {width: 1400, height: 1000}});
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(web.server.url);
   await waitStatus(page, 's.repaints >= 1');
   return page;
 }

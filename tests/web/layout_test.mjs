@@ -2,25 +2,17 @@
 // that fits, sharp (the runner's picture scaled by the sharp rule), or at whole zooms after
 // Alt+S; the mouse and a tap land on the game pixel they point at.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {before, test} from 'node:test';
 
-import {canvasRgb, contextWithScaling, launchBrowser, openPage, pagePoint, runnerShots,
-        shownRgb, siteDir, waitStatus} from './browser.mjs';
-import {servePage} from './page_server.mjs';
+import {canvasRgb, openPage, pagePoint, runnerShots, servedPage, shownRgb,
+        waitStatus} from './browser.mjs';
 
-let server;
-let browser;
+const web = servedPage();
+
 let expected;
 
 before(async () => {
-  server = await servePage(siteDir);
-  browser = await launchBrowser();
   expected = runnerShots('0 shot title\n');
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
 });
 
 // The runner's picture (640 x 400 RGB) as the rule scales it to width x height: enlarged by the
@@ -66,7 +58,7 @@ function farPixels(a, b) {
 
 async function openTitle(context) {
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(web.server.url);
   await waitStatus(page, 's.repaints >= 1');
   return page;
 }
@@ -87,7 +79,7 @@ const laptops = [[1280, 800], [1366, 768], [1440, 900], [1536, 864], [1280, 720]
 
 test('on laptop and desktop windows the picture fills the window, sharp', async () => {
   for (const [width, height] of laptops) {
-    const page = await openTitle(await browser.newContext({viewport: {width, height}}));
+    const page = await openTitle(await web.browser.newContext({viewport: {width, height}}));
     const shown = await pictureOnPage(page);
     // It fills its room in one dimension (the texts lie below it), at least 90 % of the window.
     assert.ok(shown.share > 0.995, `${width}x${height}: the picture fills ${shown.share} of its room`);
@@ -103,7 +95,7 @@ test('on laptop and desktop windows the picture fills the window, sharp', async 
 });
 
 test('Alt+S keeps whole zooms, the runner\'s picture byte for byte, remembered', async () => {
-  const context = await browser.newContext({viewport: {width: 1366, height: 768}});
+  const context = await web.browser.newContext({viewport: {width: 1366, height: 768}});
   let page = await openTitle(context);
   await page.keyboard.press('Alt+KeyS');
   await page.waitForFunction(() => Module.kvLayout.scaling === 'whole');
@@ -124,7 +116,7 @@ test('Alt+S keeps whole zooms, the runner\'s picture byte for byte, remembered',
 });
 
 test('at a fractional scale the mouse lands where it points: the close zone', async () => {
-  const page = await openTitle(await browser.newContext({viewport: {width: 1366, height: 768}}));
+  const page = await openTitle(await web.browser.newContext({viewport: {width: 1366, height: 768}}));
   const {width} = await shownRgb(page);
   assert.notEqual(width % 640, 0, 'not a fractional scale');
   // Just outside the close button (the minimise zone's last column is 610) nothing closes.
@@ -142,7 +134,7 @@ test('at a fractional scale the mouse lands where it points: the close zone', as
 });
 
 test('the fullscreen button gives the picture the whole screen', async () => {
-  const page = await openTitle(await browser.newContext({viewport: {width: 1280, height: 720}}));
+  const page = await openTitle(await web.browser.newContext({viewport: {width: 1280, height: 720}}));
   await page.locator('#fullscreen').click();
   await page.waitForFunction(() => document.fullscreenElement === document.getElementById('play'));
   await page.waitForFunction(() => Module.kvLayout.height === window.innerHeight *
@@ -165,7 +157,7 @@ test('on phones, upright and turned: the picture as large as fits, the pad left,
       const viewport = turned ? {width: phone.height, height: phone.width}
                               : {width: phone.width, height: phone.height};
       const where = `${phone.name} ${turned ? 'turned' : 'upright'}`;
-      const page = await openTitle(await browser.newContext(
+      const page = await openTitle(await web.browser.newContext(
           {viewport, deviceScaleFactor: phone.scale, isMobile: true, hasTouch: true}));
       const screen = await page.locator('#screen').boundingBox();
       const pad = await page.locator('#pad').boundingBox();

@@ -1,26 +1,18 @@
 // The page as it arrives: on a slow line (1.6 Mbit/s, 150 ms, through the DevTools protocol)
 // the title within 3 s, at most 350 KB before it and nothing on the page moving; the sound bank
 // after the title, heard once switched on, with no audio running while the sound is off; and
-// after one visit the page plays without a network.
+// after one visit the page plays without a network; a new build is the page of the next start.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
+import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {describe, test} from 'node:test';
 
-import {holdUntil, launchBrowser, openPage, selectItem, siteDir, slowLine, toMenu, waitStatus}
-    from './browser.mjs';
+import {holdUntil, openPage, selectItem, servedPage, siteDir, slowLine, toMenu,
+        waitStatus} from './browser.mjs';
 import {servePage} from './page_server.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await servePage(siteDir);
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const web = servedPage();
 
 // Every layout shift from the first paint on, summed as the browser scores them.
 function recordLayoutShifts() {
@@ -49,9 +41,9 @@ function arrival() {
 // The page's own start on this machine without a slow line: from its files' last byte to the
 // title, which is the machine's CPU and not the line (and grows with the machine's load).
 async function startWithoutThrottle() {
-  const context = await browser.newContext({viewport: {width: 1280, height: 800}});
+  const context = await web.browser.newContext({viewport: {width: 1280, height: 800}});
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(web.server.url);
   await waitStatus(page, 's.repaints >= 1');
   const fast = await page.evaluate(arrival);
   await context.close();
@@ -62,7 +54,7 @@ describe('the page as it arrives', () => {
   test('on a slow line: the title within 3 s, at most 350 KB before it, no layout shift',
        async () => {
          const startMs = await startWithoutThrottle();
-         const context = await browser.newContext({viewport: {width: 1280, height: 800}});
+         const context = await web.browser.newContext({viewport: {width: 1280, height: 800}});
          const page = await openPage(context);
          await page.addInitScript(recordLayoutShifts);
          const protocol = await context.newCDPSession(page);
@@ -71,7 +63,7 @@ describe('the page as it arrives', () => {
          // What the page shows while it loads, sampled on the way: the bar where the picture
          // will be, with its bytes.
          const progress = [];
-         await page.goto(server.url, {waitUntil: 'commit'});
+         await page.goto(web.server.url, {waitUntil: 'commit'});
          for (let i = 0; i < 200; ++i) {
            const seen = await page.evaluate(() => {
              const text = document.getElementById('progress-text');
@@ -108,9 +100,9 @@ describe('the page as it arrives', () => {
 
   test('the sound comes after the title; no audio runs while it is off; switched on, it plays',
        async () => {
-         const context = await browser.newContext({viewport: {width: 1280, height: 800}});
+         const context = await web.browser.newContext({viewport: {width: 1280, height: 800}});
          const page = await openPage(context);
-         await page.goto(server.url);
+         await page.goto(web.server.url);
          await waitStatus(page, 's.repaints >= 1');
          const sounds = await (await page.waitForFunction(
              () => Module.kvSounds.decodedMs && Module.kvSounds, null, {timeout: 20000}))
@@ -143,9 +135,9 @@ describe('the page as it arrives', () => {
 
   test('after one visit the page plays without a network, with its saves and sounds',
        async () => {
-    const context = await browser.newContext({viewport: {width: 1280, height: 800}});
+    const context = await web.browser.newContext({viewport: {width: 1280, height: 800}});
     const page = await openPage(context);
-    await page.goto(server.url);
+    await page.goto(web.server.url);
     await waitStatus(page, 's.repaints >= 1');
     // The worker has kept every file once it is active and the page is in its hands.
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -176,4 +168,70 @@ describe('the page as it arrives', () => {
     assert.deepEqual(page.errors, []);
     await context.close();
   });
+});
+
+// A new build put on the host while a game runs: its worker takes over the caches, but the
+// running game keeps its page and files; the next start of the page is the new build.
+test('a new build is the page of the next start, never of the game in play', async () => {
+  const site = mkdtempSync(join(tmpdir(), 'kv-web-site-'));
+  const server = await servePage(site);
+  // The page and its worker are the two files a build rewrites under their own names.
+  const build = (title, version) => {
+    for (const name of ['index.html', 'sw.js'])
+      for (const packed of ['.gz', '.br']) rmSync(join(site, name + packed), {force: true});
+    const page = readFileSync(join(siteDir, 'index.html'), 'utf8');
+    writeFileSync(join(site, 'index.html'),
+                  page.replace('<title>Korvane2</title>', `<title>${title}</title>`));
+    const worker = readFileSync(join(siteDir, 'sw.js'), 'utf8');
+    const next = worker.replace(/const VERSION = '[^']*';/, `const VERSION = '${version}';`);
+    assert.notEqual(next, worker, 'the worker names its version');
+    writeFileSync(join(site, 'sw.js'), next);
+  };
+  const cacheNames = page => page.evaluate(() => caches.keys());
+  try {
+    cpSync(siteDir, site, {recursive: true});
+    build('Korvane2', 'first');
+    const context = await web.browser.newContext({viewport: {width: 1280, height: 800}});
+    const page = await openPage(context);
+    await page.goto(server.url);
+    await waitStatus(page, 's.repaints >= 1');
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                               {timeout: 10000});
+    await page.waitForFunction(() => Module.kvSounds.state === 'arrived', null, {timeout: 20000});
+    await toMenu(page);
+    await page.keyboard.press('Enter');
+    await waitStatus(page, 's.gameState === 0 && s.level === 1');
+    await page.evaluate(() => { window.kvSamePage = true; });
+
+    build('Korvane2 next', 'next');
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then(r => r.update()));
+    // The new worker is in charge: only its caches are left.
+    await page.waitForFunction(async () => {
+      const keys = await caches.keys();
+      return keys.length === 1 && keys[0] === 'korvane2-next' &&
+             navigator.serviceWorker.controller?.state === 'activated';
+    }, null, {timeout: 20000, polling: 100});
+    // The game in play goes on in the page it began in.
+    const during = await waitStatus(page, 's.gameState === 0');
+    const later = await waitStatus(page, `s.frameTicks > ${during.frameTicks}`);
+    assert.equal(later.level, 1);
+    assert.equal(await page.evaluate(() => window.kvSamePage === true && document.title),
+                 'Korvane2');
+
+    assert.deepEqual(page.errors, []);
+    await page.close();
+
+    // The next start is the new build, from the new worker's cache even without a network.
+    await context.setOffline(true);
+    const next = await openPage(context);
+    await next.goto(server.url);
+    await waitStatus(next, 's.repaints >= 1');
+    assert.equal(await next.title(), 'Korvane2 next');
+    assert.deepEqual(await cacheNames(next), ['korvane2-next']);
+    assert.deepEqual(next.errors, []);
+    await context.close();
+  } finally {
+    server.close();
+    rmSync(site, {recursive: true, force: true});
+  }
 });

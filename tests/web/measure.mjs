@@ -3,14 +3,17 @@
 //   KV_BUILD_DIR=build KV_WEB_SITE=build-web/site node tests/web/measure.mjs [seconds]
 // - the site's files, raw and as sent (gzip, brotli);
 // - bytes and time to the title on a slow line (1.6 Mbit/s, 150 ms) and a fast one (9 Mbit/s,
-//   60 ms), throttled through the DevTools protocol, three fresh loads each, and the sound
-//   bank's arrival;
+//   60 ms), throttled through the DevTools protocol, three fresh loads each (KV_LOADS), the
+//   sound bank's arrival, and the layout shift with what moved;
 // - renderer CPU (the DevTools protocol's per-process CPU time) for `seconds` each: a blank
 //   page, the menu, and play standing still, in the same browser one after the other;
 // - the cost of play frames on level 9 (the game's own work inside RunFrame, waits left out)
 //   as a share of the 55 ms tick.
 // With KV_SCALING=whole (or fill, the default) the page keeps that scaling; the window is
-// 1280 x 720.
+// 1280 x 720. KV_MEASURE=cpu,frames (any of files, loading, cpu, frames) measures only those.
+// The CPU of each state is taken after KV_SETTLE seconds in it (5 unless told): the browser
+// compiles the program's busy functions again, optimised, in the background for a few seconds
+// after they first run, once a visit.
 import {readdirSync, statSync} from 'node:fs';
 import {join} from 'node:path';
 
@@ -19,6 +22,8 @@ import {contextWithScaling, fastLine, holdUntil, launchBrowser, openPage, siteDi
 import {servePage} from './page_server.mjs';
 
 const seconds = Number(process.argv[2] ?? 20);
+const settleMs = Number(process.env.KV_SETTLE ?? 5) * 1000;
+const parts = (process.env.KV_MEASURE ?? 'files,loading,cpu,frames').split(',');
 const server = await servePage(siteDir);
 const browser = await launchBrowser();
 const kb = bytes => (bytes / 1024).toFixed(1) + ' KB';
@@ -43,9 +48,18 @@ async function loadOnce(line) {
   const page = await openPage(context);
   await page.addInitScript(() => {
     window.kvLayoutShift = 0;
+    window.kvShifted = [];
+    const where = node => node ? (node.id ? '#' + node.id : node.nodeName) : '?';
+    const box = r => `${r.x},${r.y} ${r.width}x${r.height}`;
     new PerformanceObserver(list => {
-      for (const entry of list.getEntries())
-        if (!entry.hadRecentInput) window.kvLayoutShift += entry.value;
+      for (const entry of list.getEntries()) {
+        if (entry.hadRecentInput) continue;
+        window.kvLayoutShift += entry.value;
+        // What moved, for finding out why.
+        for (const s of entry.sources ?? [])
+          window.kvShifted.push(`${where(s.node)} at ${entry.startTime.toFixed(0)} ms: ` +
+                                `${box(s.previousRect)} -> ${box(s.currentRect)}`);
+      }
     }).observe({type: 'layout-shift', buffered: true});
   });
   const protocol = await context.newCDPSession(page);
@@ -63,7 +77,8 @@ async function loadOnce(line) {
       if (entry.responseEnd <= title) before += entry.transferSize;
     }
     return {title, before, all, soundsArrived: Module.kvSounds.arrivedMs,
-            soundsDecoded: Module.kvSounds.decodedMs, shift: window.kvLayoutShift};
+            soundsDecoded: Module.kvSounds.decodedMs, shift: window.kvLayoutShift,
+            shifted: window.kvShifted};
   });
   await context.close();
   return result;
@@ -72,12 +87,14 @@ async function loadOnce(line) {
 async function loading() {
   for (const [name, line] of [['1.6 Mbit/s, 150 ms', slowLine], ['9 Mbit/s, 60 ms', fastLine]]) {
     const runs = [];
-    for (let run = 0; run < 3; ++run) runs.push(await loadOnce(line));
+    for (let run = 0; run < Number(process.env.KV_LOADS ?? 3); ++run) runs.push(await loadOnce(line));
     console.log(`${name}:`);
     for (const r of runs)
       console.log(`  title ${r.title.toFixed(0)} ms after ${kb(r.before)}; sounds arrived ` +
                   `${r.soundsArrived.toFixed(0)} ms, decoded ${r.soundsDecoded.toFixed(0)} ms; ` +
                   `all ${kb(r.all)}; layout shift ${r.shift}`);
+    for (const r of runs)
+      for (const moved of r.shifted) console.log(`    moved: ${moved}`);
   }
 }
 
@@ -120,11 +137,11 @@ async function rendererCpu() {
   await waitStatus(page, 's.repaints >= 1');
   await page.waitForFunction(() => Module.kvSounds.decodedMs, null, {timeout: 20000});
   await toMenu(page);
-  await page.waitForTimeout(1000);
+  await page.waitForTimeout(settleMs);
   console.log(`CPU, the menu: ${await cpuShare(protocol)}`);
   await page.keyboard.press('Enter');
   await waitStatus(page, 's.gameState === 0');
-  await page.waitForTimeout(1000);
+  await page.waitForTimeout(settleMs);
   console.log(`CPU, play standing still: ${await cpuShare(protocol)}`);
   await page.context().close();
 }
@@ -171,10 +188,10 @@ async function playFrames() {
 }
 
 try {
-  siteFiles();
-  await loading();
-  await rendererCpu();
-  await playFrames();
+  if (parts.includes('files')) siteFiles();
+  if (parts.includes('loading')) await loading();
+  if (parts.includes('cpu')) await rendererCpu();
+  if (parts.includes('frames')) await playFrames();
 } finally {
   await browser.close();
   server.close();

@@ -1,24 +1,11 @@
 // The page on a phone (touch emulation, a landscape phone's viewport) and with a gamepad (a
 // synthetic one behind the Gamepad API): the same game by other means.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {holdUntil, launchBrowser, openPage, pagePoint, siteDir, toMenu, waitStatus} from
-    './browser.mjs';
-import {servePage} from './page_server.mjs';
+import {holdUntil, openPage, pagePoint, servedPage, toMenu, waitStatus} from './browser.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await servePage(siteDir);
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const web = servedPage();
 
 // Holds an on-screen button as a finger does until the game has seen it.
 async function holdButton(page, key, test) {
@@ -32,10 +19,10 @@ async function holdButton(page, key, test) {
 }
 
 test('on a phone: a tap is a click, the pad and buttons are keys held while touched', async () => {
-  const context = await browser.newContext(
+  const context = await web.browser.newContext(
       {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true});
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(web.server.url);
   await waitStatus(page, 's.repaints >= 1');
   assert.ok(await page.locator('#pad').isVisible(), 'no on-screen pad on a touch screen');
   const picture = await page.locator('#screen').boundingBox();
@@ -61,7 +48,7 @@ test('on a phone: a tap is a click, the pad and buttons are keys held while touc
 });
 
 test('a gamepad: D-pad and stick are arrows, A Space, Start P, Back E', async () => {
-  const context = await browser.newContext();
+  const context = await web.browser.newContext();
   // A pad the test holds in its hands: buttons and axes set from outside.
   await context.addInitScript(() => {
     const pad = {id: 'test pad', index: 0, connected: true, mapping: 'standard',
@@ -71,7 +58,7 @@ test('a gamepad: D-pad and stick are arrows, A Space, Start P, Back E', async ()
     navigator.getGamepads = () => [pad];
   });
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(web.server.url);
   await waitStatus(page, 's.repaints >= 1');
   await page.evaluate(() => window.dispatchEvent(new Event('gamepadconnected')));
   const setButton = (index, pressed) =>
@@ -103,9 +90,9 @@ test('a gamepad: D-pad and stick are arrows, A Space, Start P, Back E', async ()
 });
 
 test('two key taps 10 ms apart each act once, in order', async () => {
-  const context = await browser.newContext();
+  const context = await web.browser.newContext();
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(web.server.url);
   await waitStatus(page, 's.repaints >= 1');
   await page.locator('#screen').focus();
   await page.keyboard.press('Space');
@@ -123,10 +110,10 @@ test('two key taps 10 ms apart each act once, in order', async () => {
 });
 
 test('Tab moves the focus and starts nothing; the controls are buttons with names', async () => {
-  const context = await browser.newContext(
+  const context = await web.browser.newContext(
       {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true});
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(web.server.url);
   await waitStatus(page, 's.repaints >= 1');
   await page.locator('#screen').focus();
   await page.keyboard.press('Tab');
@@ -142,10 +129,10 @@ test('Tab moves the focus and starts nothing; the controls are buttons with name
 // The phone's name field hands the game what it gains and loses, in order; a composing keyboard
 // is heard only when it commits, and its Enter whatever its code.
 test('the name field sends its differences and the composed text', async () => {
-  const context = await browser.newContext(
+  const context = await web.browser.newContext(
       {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true});
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(web.server.url);
   await waitStatus(page, 's.repaints >= 1');
   const typed = await page.evaluate(() => {
     const heard = [];
@@ -171,10 +158,10 @@ test('the name field sends its differences and the composed text', async () => {
 });
 
 test('on a phone the close button asks once before it ends a game in play', async () => {
-  const context = await browser.newContext(
+  const context = await web.browser.newContext(
       {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true});
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(web.server.url);
   await waitStatus(page, 's.repaints >= 1');
   const box = await page.locator('#screen').boundingBox();
   await page.locator('#screen').tap({position: {x: box.width / 2, y: box.height / 2}});
@@ -194,10 +181,10 @@ test('on a phone the close button asks once before it ends a game in play', asyn
 });
 
 test('on a phone the close button\'s question goes unanswered: the game plays on', async () => {
-  const context = await browser.newContext(
+  const context = await web.browser.newContext(
       {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true});
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(web.server.url);
   await waitStatus(page, 's.repaints >= 1');
   const box = await page.locator('#screen').boundingBox();
   await page.locator('#screen').tap({position: {x: box.width / 2, y: box.height / 2}});
@@ -220,7 +207,7 @@ test('on a phone the close button\'s question goes unanswered: the game plays on
 // score first, little-endian), so that it stays the page's own and every result beats it.
 async function keepATableEveryResultBeats(context) {
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(web.server.url);
   await page.waitForFunction(() => window.Module && Module.kvFlushes >= 1);
   await page.evaluate(() => new Promise((resolve, reject) => {
     const open = indexedDB.open('/saved');
@@ -298,11 +285,11 @@ async function enterWithoutCode(page) {
 
 test('a phone\'s keyboard enters names as typed: committed at once, composed, Enter without a code',
      async () => {
-       const context = await browser.newContext(
+       const context = await web.browser.newContext(
            {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true});
        await keepATableEveryResultBeats(context);
        const page = await openPage(context);
-       await page.goto(server.url);
+       await page.goto(web.server.url);
        await waitStatus(page, 's.repaints >= 1');
        await toMenu(page);
 

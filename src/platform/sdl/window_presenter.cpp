@@ -102,11 +102,12 @@ SDL_Surface* WindowPresenter::Surface(bool& fresh) {
 }
 
 void WindowPresenter::MapPalette(const uint32_t* palette, const SDL_Surface* target, bool fresh) {
-  if (!fresh && std::equal(palette_.begin(), palette_.end(), palette)) return;
-  if (palette != palette_.data()) std::copy(palette, palette + palette_.size(), palette_.begin());
+  if (!fresh && palette == palette_) return;
+  palette_ = palette;
   for (size_t i = 0; i < display_.size(); ++i)
     display_[i] = SDL_MapRGB(target->format, static_cast<Uint8>(palette[i] >> 16),
                              static_cast<Uint8>(palette[i] >> 8), static_cast<Uint8>(palette[i]));
+  presented_.SetPalette(display_);
 }
 
 PresentedPicture::Target WindowPresenter::Into(SDL_Surface* target) const {
@@ -124,8 +125,7 @@ void WindowPresenter::Present(const uint8_t* pixels, const uint32_t* palette, bo
   SDL_Surface* target = staging_ ? staging_ : surface;
   MapPalette(palette, target, fresh);
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-  const std::vector<PixelRect>& changed =
-      presented_.Update(pixels, width_, height_, display_, Into(target));
+  const std::vector<PixelRect>& changed = presented_.Update(pixels, width_, height_, Into(target));
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   rects_.clear();
   for (const PixelRect& rect : changed) {
@@ -148,7 +148,7 @@ void WindowPresenter::Show(const uint8_t* pixels, const uint32_t* palette) {
   if (minimised_) {
     // Nothing is seen: keep the picture for when the window is back, convert nothing.
     latest_.assign(pixels, pixels + static_cast<size_t>(width_) * static_cast<size_t>(height_));
-    std::copy(palette, palette + latestPalette_.size(), latestPalette_.begin());
+    latestPalette_ = palette;
     pending_ = true;
     return;
   }
@@ -167,7 +167,7 @@ void WindowPresenter::Refresh() {
   if (!window_ || minimised_) return;
   if (pending_) {
     pending_ = false;
-    Present(latest_.data(), latestPalette_.data(), true);
+    Present(latest_.data(), latestPalette_, true);
     return;
   }
   if (!presented_.HasPicture()) return;  // nothing to show yet
@@ -176,9 +176,9 @@ void WindowPresenter::Refresh() {
   if (!surface) return;
   if (fresh) {
     SDL_Surface* target = staging_ ? staging_ : surface;
-    MapPalette(palette_.data(), target, true);
+    MapPalette(palette_, target, true);
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-    presented_.Redraw(display_, Into(target));
+    presented_.Redraw(Into(target));
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     if (staging_) SDL_BlitSurface(staging_, nullptr, surface, nullptr);
   }

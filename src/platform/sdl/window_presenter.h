@@ -1,7 +1,6 @@
 #pragma once
 #include <SDL2/SDL.h>
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -43,7 +42,8 @@ class WindowPresenter {
   // Fetches the window surface; fresh tells that it is a new one (a first picture, a new size),
   // which gets its layout and black bars and must be repainted whole.
   SDL_Surface* Surface(bool& fresh);
-  // The palette (0xRRGGBB) in the format of the surface conversion writes to.
+  // The palette (0xRRGGBB) in the format of the surface conversion writes to: once for each
+  // palette table and each new surface.
   void MapPalette(const uint32_t* palette, const SDL_Surface* target, bool fresh);
   PresentedPicture::Target Into(SDL_Surface* target) const;
   // Brings the surface up to the picture and presents what changed, or the whole window.
@@ -60,7 +60,7 @@ class WindowPresenter {
   SDL_Surface* staging_ = nullptr;
   Scaling scaling_ = Scaling::Fill;
   PictureLayout layout_;
-  std::array<uint32_t, 256> palette_{};  // the picture's palette, and in the surface's format
+  const uint32_t* palette_ = nullptr;  // the picture's palette table, and in the surface's format
   PresentedPicture::DisplayPalette display_{};
   PresentedPicture presented_;
   std::vector<SDL_Rect> rects_;
@@ -68,7 +68,7 @@ class WindowPresenter {
   bool minimised_ = false;
   bool pending_ = false;
   std::vector<uint8_t> latest_;
-  std::array<uint32_t, 256> latestPalette_{};
+  const uint32_t* latestPalette_ = nullptr;
 };
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -230,7 +231,6 @@ void WebHost::Handle(const InputEvent& event, WindowEvents& events) {
 void WebHost::Relayout() {
   if (Fit() && presented_.HasPicture()) {
     presented_.Redraw(
-        palette_,
         {display_.data() + static_cast<ptrdiff_t>(layout_.top) * displayWidth_ + layout_.left,
          displayWidth_, layout_});
     PresentWhole();
@@ -294,8 +294,8 @@ void WebHost::AfterPass() {
 
 void WebHost::WaitForRestart() {
   kv_web_set_phase("ended");
-  const std::vector<uint8_t> dark(static_cast<size_t>(kWidth) * kHeight, 0);
-  const std::vector<uint32_t> black(256, 0);
+  static const std::vector<uint8_t> dark(static_cast<size_t>(kWidth) * kHeight, 0);
+  static const std::array<uint32_t, 256> black{};
   Show(dark.data(), black.data());
   for (;;) {
     if (interrupted_) {
@@ -351,18 +351,23 @@ void WebHost::PresentWhole() {
 }
 
 bool WebHost::Show(const uint8_t* pixels, const uint32_t* palette) {
-  const bool fresh = Fit();
-  // The canvas takes bytes R, G, B, A: on this little-endian machine, 0xAABBGGRR.
-  for (size_t i = 0; i < palette_.size(); ++i) {
-    const uint32_t c = palette[i];
-    palette_[i] = 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+  // The canvas's size is asked for once; after that, only when the page says it changed.
+  const bool fresh = displayWidth_ == 0 && Fit();
+  if (palette != shownPalette_) {
+    shownPalette_ = palette;
+    // The canvas takes bytes R, G, B, A: on this little-endian machine, 0xAABBGGRR.
+    PresentedPicture::DisplayPalette converted{};
+    for (size_t i = 0; i < converted.size(); ++i) {
+      const uint32_t c = palette[i];
+      converted[i] = 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+    }
+    presented_.SetPalette(converted);
   }
   const PresentedPicture::Target target{
       display_.data() + static_cast<ptrdiff_t>(layout_.top) * displayWidth_ + layout_.left,
       displayWidth_, layout_};
   // An unchanged picture costs nothing to show again; a changed one, only where it changed.
-  const std::vector<PixelRect>& changed =
-      presented_.Update(pixels, kWidth, kHeight, palette_, target);
+  const std::vector<PixelRect>& changed = presented_.Update(pixels, kWidth, kHeight, target);
   if (fresh) {
     PresentWhole();
     return true;

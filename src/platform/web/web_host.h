@@ -108,7 +108,7 @@ class WebHost : public Host, private RealClockLoop {
   Scaling scaling_ = Scaling::Fill;
   PictureLayout layout_;
   PresentedPicture presented_;
-  PresentedPicture::DisplayPalette palette_{};
+  const uint32_t* shownPalette_ = nullptr;  // the game's palette, converted when it is new
   std::function<void()> reporter_;
   std::function<void()> soundBankArrival_;
   bool terminated_ = false;

@@ -122,7 +122,13 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('resize', relayout);
     document.addEventListener('fullscreenchange', relayout);
     KvWeb.canvas = document.getElementById('screen');
-    KvWeb.context = KvWeb.canvas.getContext('2d', {alpha: false});
+    // Whatever else changes the canvas's box (the page's own layout) is heard too; the loop
+    // never has to ask for the box's size, which would make the browser lay the page out.
+    if (window.ResizeObserver) new ResizeObserver(relayout).observe(KvWeb.canvas);
+    // Desynchronised: the browser shows each changed picture without first copying the whole
+    // canvas for its compositor, which took most of the page's time while a game ran (the
+    // stars change a little of the picture on every frame). The pixels are the same.
+    KvWeb.context = KvWeb.canvas.getContext('2d', {alpha: false, desynchronized: true});
     ['keydown', 'mousedown', 'touchstart'].forEach(function(type) {
       window.addEventListener(type, KvWeb.gesture, true);
     });
