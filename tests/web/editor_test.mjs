@@ -3,31 +3,19 @@
 // plays the pack in a new page, and a damaged link that says why.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {cpSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
-import {buildDir, contextWithScaling, launchBrowser, openPage, pagePoint, siteDir,
-        toMenu, waitStatus} from './browser.mjs';
-import {servePage} from './page_server.mjs';
+import {buildDir, contextWithScaling, openPage, pagePoint, servedPage, toMenu,
+        waitStatus} from './browser.mjs';
 
-let server;
-let browser;
+const web = servedPage();
 
-before(async () => {
-  server = await servePage(siteDir);
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-async function freshPage(url = server.url) {
+async function freshPage(url = web.server.url) {
   const context =
-      await contextWithScaling(browser, 'whole', {viewport: {width: 1400, height: 1000},
+      await contextWithScaling(web.browser, 'whole', {viewport: {width: 1400, height: 1000},
                                                   acceptDownloads: true});
   const page = await openPage(context);
   await page.goto(url);
@@ -215,8 +203,10 @@ describe('the level editor in the page', () => {
       const file = join(work, 'levels.kvl');
       await download.saveAs(file);
       assert.equal(readFileSync(file, 'utf8'), kept);
+      // In a copy of DATA: the solver keeps the pack's best players beside it.
+      cpSync(join(buildDir, 'game', 'DATA'), join(work, 'game', 'DATA'), {recursive: true});
       const judged = execFileSync(join(buildDir, 'bin', 'korvane2-solve'),
-                                  ['--levels', file, '--data', join(buildDir, 'game')]).toString();
+                                  ['--levels', file, '--data', join(work, 'game')]).toString();
       assert.match(judged, /\| 1 \| PAGE ONE \| solved \|/);
     } finally {
       rmSync(work, {recursive: true, force: true});
@@ -344,7 +334,7 @@ describe('the level editor in the page', () => {
                 reason: /more than a pack may hold/});
     await page.context().close();
     for (const {name, hash, reason} of cases) {
-      const damaged = await freshPage(server.url + hash);
+      const damaged = await freshPage(web.server.url + hash);
       const link = await (await damaged.waitForFunction(
           () => Module.kvLink && Module.kvLink.state !== 'reading' && Module.kvLink)).jsonValue();
       assert.equal(link.state, 'refused', name);
@@ -380,10 +370,10 @@ describe('the level editor on a phone', () => {
 
   test('a tap chooses and paints, a drag paints a stroke, and the touch controls undo, redo and ' +
        'save', async () => {
-    const context = await browser.newContext(
+    const context = await web.browser.newContext(
         {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true});
     const page = await openPage(context);
-    await page.goto(server.url);
+    await page.goto(web.server.url);
     await waitStatus(page, 's.repaints >= 1');
     for (const key of ['KeyZ', 'KeyY', 'KeyS'])
       assert.ok(!(await page.locator(`[data-key="${key}"]`).isVisible()), `${key} in the game`);

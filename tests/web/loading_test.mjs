@@ -206,11 +206,18 @@ test('a new build is the page of the next start, never of the game in play', asy
     build('Korvane2 next', 'next');
     await page.evaluate(() => navigator.serviceWorker.getRegistration().then(r => r.update()));
     // The new worker is in charge: only its caches are left.
-    await page.waitForFunction(async () => {
+    // (Asked again and again from here: a predicate that returns a promise would count as met
+    // at once in waitForFunction.)
+    const inCharge = () => page.evaluate(async () => {
       const keys = await caches.keys();
-      return keys.length === 1 && keys[0] === 'korvane2-next' &&
+      const registration = await navigator.serviceWorker.getRegistration();
+      return keys.length === 1 && keys[0] === 'korvane2-next' && !registration.installing &&
              navigator.serviceWorker.controller?.state === 'activated';
-    }, null, {timeout: 20000, polling: 100});
+    });
+    for (const start = Date.now(); !(await inCharge());) {
+      assert.ok(Date.now() - start < 20000, 'the new worker did not take over');
+      await new Promise(resolve => setTimeout(resolve, 100));
+    }
     // The game in play goes on in the page it began in.
     const during = await waitStatus(page, 's.gameState === 0');
     const later = await waitStatus(page, `s.frameTicks > ${during.frameTicks}`);
