@@ -122,6 +122,13 @@ export async function pagePoint(page, x, y) {
           y: box.y + (layout.top + (y + 0.5) * layout.height / 400) * box.height / canvasHeight};
 }
 
+// A click on the window's close zone, as a player ends the game there; the page says it ended.
+export async function clickCloseZone(page) {
+  const close = await pagePoint(page, 625, 12);
+  await page.mouse.click(close.x, close.y);
+  await page.waitForFunction(() => document.body.dataset.phase === 'ended');
+}
+
 // Runs the headless runner on a fresh copy of the native game folder (no best-players file,
 // as in a browser that never saw the page) and returns each shot's RGB bytes by name.
 export function runnerShots(script) {

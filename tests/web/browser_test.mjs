@@ -3,8 +3,8 @@
 import assert from 'node:assert/strict';
 import {before, describe, test} from 'node:test';
 
-import {canvasRgb, contextWithScaling, differingPixels, holdUntil, openPage, pagePoint, runnerShots,
-        selectItem, servedPage, toMenu, waitStatus} from './browser.mjs';
+import {canvasRgb, clickCloseZone, contextWithScaling, differingPixels, holdUntil, openPage,
+        runnerShots, selectItem, servedPage, toMenu, waitStatus} from './browser.mjs';
 
 const web = servedPage();
 
@@ -123,9 +123,7 @@ describe('the page in Chromium', () => {
   test('the close zone ends the game and a key starts it again', async () => {
     const page = await freshPage();
     await toMenu(page);
-    const close = await pagePoint(page, 625, 12);
-    await page.mouse.click(close.x, close.y);
-    await page.waitForFunction(() => document.body.dataset.phase === 'ended');
+    await clickCloseZone(page);
     assert.ok(await page.locator('#ended').isVisible(), 'no word that the game has ended');
     await page.keyboard.press('Space');
     const again = await waitStatus(page, 's.run === 2 && s.repaints >= 1');

@@ -8,7 +8,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {describe, test} from 'node:test';
 
-import {buildDir, contextWithScaling, openPage, pagePoint, servedPage, toMenu,
+import {buildDir, clickCloseZone, contextWithScaling, openPage, pagePoint, servedPage, toMenu,
         waitStatus} from './browser.mjs';
 
 const web = servedPage();
@@ -235,9 +235,7 @@ describe('the level editor in the page', () => {
   test('"Edit levels" also opens the editor from the page of a game that has ended', async () => {
     const page = await freshPage();
     await toMenu(page);
-    const close = await pagePoint(page, 625, 12);
-    await page.mouse.click(close.x, close.y);
-    await page.waitForFunction(() => document.body.dataset.phase === 'ended');
+    await clickCloseZone(page);
     await openEditor(page);
     await page.click('#edit-levels');  // now "Back to the game"
     const game = await waitStatus(page, '!s.editing && s.repaints >= 1');
