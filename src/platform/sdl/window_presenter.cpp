@@ -101,12 +101,18 @@ SDL_Surface* WindowPresenter::Surface(bool& fresh) {
   return surface;
 }
 
+void WindowPresenter::KeepColours(const uint32_t* palette) {
+  if (palette == colours_.data()) return;
+  paletteTable_ = palette;
+  std::copy(palette, palette + colours_.size(), colours_.begin());
+}
+
 void WindowPresenter::MapPalette(const uint32_t* palette, const SDL_Surface* target, bool fresh) {
-  if (!fresh && palette == palette_) return;
-  palette_ = palette;
+  if (!fresh && palette == paletteTable_) return;
+  KeepColours(palette);
   for (size_t i = 0; i < display_.size(); ++i)
-    display_[i] = SDL_MapRGB(target->format, static_cast<Uint8>(palette[i] >> 16),
-                             static_cast<Uint8>(palette[i] >> 8), static_cast<Uint8>(palette[i]));
+    display_[i] = SDL_MapRGB(target->format, static_cast<Uint8>(colours_[i] >> 16),
+                             static_cast<Uint8>(colours_[i] >> 8), static_cast<Uint8>(colours_[i]));
   presented_.SetPalette(display_);
 }
 
@@ -148,7 +154,7 @@ void WindowPresenter::Show(const uint8_t* pixels, const uint32_t* palette) {
   if (minimised_) {
     // Nothing is seen: keep the picture for when the window is back, convert nothing.
     latest_.assign(pixels, pixels + static_cast<size_t>(width_) * static_cast<size_t>(height_));
-    latestPalette_ = palette;
+    if (palette != paletteTable_) KeepColours(palette);
     pending_ = true;
     return;
   }
@@ -167,7 +173,7 @@ void WindowPresenter::Refresh() {
   if (!window_ || minimised_) return;
   if (pending_) {
     pending_ = false;
-    Present(latest_.data(), latestPalette_, true);
+    Present(latest_.data(), colours_.data(), true);
     return;
   }
   if (!presented_.HasPicture()) return;  // nothing to show yet
@@ -176,7 +182,7 @@ void WindowPresenter::Refresh() {
   if (!surface) return;
   if (fresh) {
     SDL_Surface* target = staging_ ? staging_ : surface;
-    MapPalette(palette_, target, true);
+    MapPalette(colours_.data(), target, true);
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
     presented_.Redraw(Into(target));
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);

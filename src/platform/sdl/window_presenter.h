@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,8 @@ class WindowPresenter {
   // The palette (0xRRGGBB) in the format of the surface conversion writes to: once for each
   // palette table and each new surface.
   void MapPalette(const uint32_t* palette, const SDL_Surface* target, bool fresh);
+  // Keeps a copy of a table's colours and its address (the copy itself changes nothing).
+  void KeepColours(const uint32_t* palette);
   PresentedPicture::Target Into(SDL_Surface* target) const;
   // Brings the surface up to the picture and presents what changed, or the whole window.
   void Present(const uint8_t* pixels, const uint32_t* palette, bool wholeWindow);
@@ -60,7 +63,11 @@ class WindowPresenter {
   SDL_Surface* staging_ = nullptr;
   Scaling scaling_ = Scaling::Fill;
   PictureLayout layout_;
-  const uint32_t* palette_ = nullptr;  // the picture's palette table, and in the surface's format
+  // The palette table last converted, told apart by its address (a table keeps its colours while
+  // it is passed), and a copy of its colours: a new surface, or the window seen again, converts
+  // them again when the caller's table may be long gone. Then in the surface's format.
+  const uint32_t* paletteTable_ = nullptr;
+  std::array<uint32_t, 256> colours_{};
   PresentedPicture::DisplayPalette display_{};
   PresentedPicture presented_;
   std::vector<SDL_Rect> rects_;
@@ -68,7 +75,6 @@ class WindowPresenter {
   bool minimised_ = false;
   bool pending_ = false;
   std::vector<uint8_t> latest_;
-  const uint32_t* latestPalette_ = nullptr;
 };
 
 }  // namespace kv
