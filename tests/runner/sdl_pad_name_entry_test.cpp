@@ -5,9 +5,11 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/sdl_host.h"
@@ -21,15 +23,19 @@
 namespace kv {
 namespace {
 
-constexpr int kNoButton = -1;  // a tick the hand rests (a dissolve, a level coming in)
+constexpr int kNoButton = -1;  // a rest of the hand (a dissolve, a level coming in)
 
 // The player's hand: each entry is a button pressed on one tick of the timer and let go on the
-// next, so that the virtual joystick reports each press and release as an event of its own.
+// next, so that the virtual joystick reports each press and release as an event of its own. A
+// rest lasts two of the game's frames, however long the machine takes to make them: a hand on a
+// clock of its own would press into a dissolve that a busy machine has not finished.
 struct Hand {
   SDL_Joystick* pad = nullptr;
   std::vector<int> buttons;
   size_t next = 0;
   bool holding = false;
+  std::atomic<int64_t> frames{0};  // the game's frames so far, counted on the window's thread
+  int64_t restUntil = -1;
 };
 
 Uint32 NextTick(Uint32 interval, void* data) {
@@ -42,7 +48,12 @@ Uint32 NextTick(Uint32 interval, void* data) {
   }
   const int button = hand.buttons[hand.next];
   if (button == kNoButton) {
-    ++hand.next;
+    const int64_t frames = hand.frames.load();
+    if (hand.restUntil < 0) hand.restUntil = frames + 2;
+    if (frames >= hand.restUntil) {
+      hand.restUntil = -1;
+      ++hand.next;
+    }
     return interval;
   }
   SDL_JoystickSetVirtualButton(hand.pad, button, hand.holding ? 0 : 1);
@@ -50,6 +61,33 @@ Uint32 NextTick(Uint32 interval, void* data) {
   hand.holding = !hand.holding;
   return interval;
 }
+
+// The window's form as the host sees it, counting the frames it runs for the hand.
+class CountedFrames : public WindowEvents {
+ public:
+  CountedFrames(WindowEvents& form, std::atomic<int64_t>& frames) : form_(form), frames_(frames) {}
+  void FormKeyDown(int key) override { form_.FormKeyDown(key); }
+  void FormKeyUp(int key) override { form_.FormKeyUp(key); }
+  void ScreenMouseDown(int x, int y) override { form_.ScreenMouseDown(x, y); }
+  void ScreenSecondaryMouseDown(int x, int y) override { form_.ScreenSecondaryMouseDown(x, y); }
+  void ScreenMouseMove(int x, int y) override { form_.ScreenMouseMove(x, y); }
+  void ScreenMouseUp(int x, int y) override { form_.ScreenMouseUp(x, y); }
+  void ThreadedTimer1Timer() override {
+    form_.ThreadedTimer1Timer();
+    ++frames_;
+  }
+  void AppDeactivate() override { form_.AppDeactivate(); }
+  void AppActivate() override { form_.AppActivate(); }
+  void AppMinimise() override { form_.AppMinimise(); }
+  void AppRestore() override { form_.AppRestore(); }
+  void CloseRequested() override { form_.CloseRequested(); }
+  void FileDropped(const std::string& path) override { form_.FileDropped(path); }
+  bool TimerEnabled() const override { return form_.TimerEnabled(); }
+
+ private:
+  WindowEvents& form_;
+  std::atomic<int64_t>& frames_;
+};
 
 class SdlPadNameEntry : public ::testing::Test {
  protected:
@@ -91,7 +129,8 @@ TEST_F(SdlPadNameEntry, APadAloneReachesNameEntryAndFilesTheNameSpelt) {
   const int a = SDL_CONTROLLER_BUTTON_A, b = SDL_CONTROLLER_BUTTON_B;
   const int up = SDL_CONTROLLER_BUTTON_DPAD_UP, down = SDL_CONTROLLER_BUTTON_DPAD_DOWN;
   const int right = SDL_CONTROLLER_BUTTON_DPAD_RIGHT, left = SDL_CONTROLLER_BUTTON_DPAD_LEFT;
-  Hand hand{pad_, {}, 0, false};
+  Hand hand;
+  hand.pad = pad_;
   auto press = [&hand](std::initializer_list<int> buttons) {
     hand.buttons.insert(hand.buttons.end(), buttons);
   };
@@ -117,7 +156,8 @@ TEST_F(SdlPadNameEntry, APadAloneReachesNameEntryAndFilesTheNameSpelt) {
   // A press and its release 100 ms apart: longer than a frame, shorter than the pad's repeat.
   const SDL_TimerID timer = SDL_AddTimer(100, NextTick, &hand);
   ASSERT_NE(timer, 0) << SDL_GetError();
-  host_.Run(*form);
+  CountedFrames counted(*form, hand.frames);
+  host_.Run(counted);
   SDL_RemoveTimer(timer);
 
   EXPECT_EQ(hand.next, hand.buttons.size()) << "the run ended before the hand was done";
