@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/level_pack_file.h"
+#include "solver/check_search.h"
 #include "solver/solve_plan.h"
 #include "solver/solved_level_text.h"
 
@@ -30,11 +31,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kv_check_pack() {
     verdict = "refused " + error;
     return verdict.c_str();
   }
-  kv::SearchOptions options;
-  options.level = 1;
-  options.gameFolder = kGameFolder;
-  options.levels = pack;
-  verdict = kv::WriteSolvedLevel(kv::SolveLevel(options));
+  verdict = kv::WriteSolvedLevel(kv::SolveLevel(kv::CheckSearch(kGameFolder, *pack, {})));
   return verdict.c_str();
 }
 

@@ -5,7 +5,6 @@
 
 #include "base/key_table.h"
 #include "base/replace_file.h"
-#include "editor/check_search.h"
 #include "editor/check_verdict.h"
 #include "editor/editor_drawing.h"
 #include "editor/watch_host.h"
@@ -15,6 +14,7 @@
 #include "platform/host.h"
 #include "shell/kv_form.h"
 #include "shell/start_level.h"
+#include "solver/check_search.h"
 
 namespace kv {
 

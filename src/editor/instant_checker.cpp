@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "editor/check_search.h"
+#include "solver/check_search.h"
 
 namespace kv {
 

@@ -5,8 +5,8 @@
 #include <thread>
 #include <utility>
 
-#include "editor/check_search.h"
 #include "editor/scratch_folder.h"
+#include "solver/check_search.h"
 
 namespace kv {
 

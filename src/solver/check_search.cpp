@@ -1,4 +1,4 @@
-#include "editor/check_search.h"
+#include "solver/check_search.h"
 
 #include <memory>
 
