@@ -3,8 +3,6 @@
 #include <emscripten.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "app/page_level_checker.h"
+#include "base/file_bytes.h"
 #include "base/replace_file.h"
 #include "editor/edited_pack.h"
 #include "editor/editor_window.h"
@@ -94,11 +93,6 @@ void PublishStatus(EditorWindow& editor, WebHost& host, int run) {
   host.PublishStatus(json.c_str());
 }
 
-std::vector<uint8_t> FileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 bool PageEditor::TakeRequest() {
@@ -159,16 +153,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kv_page_hand_pack() {
     if (!kv::answer.empty()) return kv::answer.c_str();
     text = kv::WriteLevelPack(pack);
   } else {
-    const std::vector<uint8_t> bytes = kv::FileBytes(kv::kEditedFile);
-    if (bytes.empty()) {
+    std::string refusal;
+    const std::optional<std::vector<uint8_t>> bytes =
+        kv::ReadFileBytes(kv::kEditedFile, kv::kMaxLevelPackBytes, &refusal);
+    if (bytes ? bytes->empty() : !std::filesystem::exists(kv::kEditedFile)) {
       kv::answer = "no pack made yet: Edit levels makes one";
       return kv::answer.c_str();
     }
-    if (const kv::LevelPackReading reading = kv::ReadLevelPack(bytes); !reading.pack) {
+    if (!bytes) {
+      kv::answer = "the kept pack is damaged (" + refusal + ")";
+      return kv::answer.c_str();
+    }
+    if (const kv::LevelPackReading reading = kv::ReadLevelPack(*bytes); !reading.pack) {
       kv::answer = "the kept pack is damaged (" + kv::DescribeLevelPackError(reading.error) + ")";
       return kv::answer.c_str();
     }
-    text.assign(bytes.begin(), bytes.end());
+    text.assign(bytes->begin(), bytes->end());
   }
   std::error_code made;
   std::filesystem::create_directories(std::filesystem::path(kv::kHandedFile).parent_path(), made);
@@ -181,12 +181,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kv_page_hand_pack() {
 // The page's judgement of a pack it was handed in kHandedFile (a share link's): the game's own
 // strict reader; empty when it takes it, else its line, column and reason.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* kv_page_judge_handed_pack() {
-  const std::vector<uint8_t> bytes = kv::FileBytes(kv::kHandedFile);
-  if (bytes.size() > kv::kMaxLevelPackBytes) {
-    kv::answer = "larger than " + std::to_string(kv::kMaxLevelPackBytes) + " bytes";
+  std::string refusal;
+  const std::optional<std::vector<uint8_t>> bytes =
+      kv::ReadFileBytes(kv::kHandedFile, kv::kMaxLevelPackBytes, &refusal);
+  if (!bytes) {
+    kv::answer = refusal;
     return kv::answer.c_str();
   }
-  const kv::LevelPackReading reading = kv::ReadLevelPack(bytes);
+  const kv::LevelPackReading reading = kv::ReadLevelPack(*bytes);
   kv::answer = reading.pack ? "" : kv::DescribeLevelPackError(reading.error);
   return kv::answer.c_str();
 }
