@@ -158,8 +158,8 @@ async function playFrames() {
   await page.keyboard.press('Enter');
   await waitStatus(page, 's.gameState === 0 && s.level === 9');
   await page.evaluate(() => {
-    Module.kvFrameCosts.length = 0;
-    Module.kvFrameStates.length = 0;
+    Module.kvFrameCosts = [];
+    Module.kvFrameStates = [];
   });
   // Walk about: a step one way and back, then a pause, over and over.
   const arrows = ['ArrowRight', 'ArrowLeft', 'ArrowDown', 'ArrowUp'];

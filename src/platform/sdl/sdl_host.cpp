@@ -362,12 +362,14 @@ void SdlHost::HandleEvent(const SDL_Event& event, WindowEvents& events) {
   }
 }
 
-void SdlHost::AwaitInput(int timeoutMs, WindowEvents& events) {
+void SdlHost::WaitForInput(int timeoutMs) {
+  // Without an event to fill, SDL leaves the one that came in its queue.
+  SDL_WaitEventTimeout(nullptr, timeoutMs < 0 ? kIdleWaitMs : timeoutMs);
+}
+
+void SdlHost::HandleInput(WindowEvents& events) {
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, timeoutMs < 0 ? kIdleWaitMs : timeoutMs)) {
-    HandleEvent(event, events);
-    while (!terminated_ && SDL_PollEvent(&event)) HandleEvent(event, events);
-  }
+  while (!terminated_ && SDL_PollEvent(&event)) HandleEvent(event, events);
 }
 
 // A held pad arrow repeats as a held key does.

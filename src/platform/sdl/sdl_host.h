@@ -91,7 +91,8 @@ class SdlHost : public Host, private RealClockLoop {
   // The frame loop's clock and input: SDL's event queue, and the pad's repeats.
   double ClockMs() const override { return NowMs(); }
   bool Ended() const override { return terminated_; }
-  void AwaitInput(int timeoutMs, WindowEvents& events) override;
+  void WaitForInput(int timeoutMs) override;
+  void HandleInput(WindowEvents& events) override;
   int UntilOwnInputMs() override;
   void AfterInput(WindowEvents& events) override;
 

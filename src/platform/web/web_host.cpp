@@ -17,7 +17,7 @@
 
 // The page's side of the host: our JavaScript library (web_library.js).
 extern "C" {
-void kv_web_init();
+void kv_web_init(const void* status);
 void kv_web_display_size(int* size);
 void kv_web_present(const uint32_t* rgba, int width, int height, int x, int y, int w, int h);
 int kv_web_scaling();
@@ -41,7 +41,7 @@ int kv_web_fact_text(int which, char* buffer, int size);
 int kv_web_cores();
 void kv_web_set_phase(const char* phase);
 void kv_web_frame_cost(double milliseconds);
-void kv_web_publish_status(const char* json);
+void kv_web_first_picture();
 }
 
 namespace kv {
@@ -51,6 +51,11 @@ namespace {
 constexpr int kWidth = kScreenWidth;
 constexpr int kHeight = kScreenHeight;
 constexpr int kIdleWaitMs = 1000;  // with the timer off, only an event wakes the loop
+// A picture that stood still this many frames (a second) lets frames gather four at a time:
+// a change after the stillness shows at most three frames late, and then every frame runs on
+// its own time again.
+constexpr int kStillFramesBeforeGathering = 18;
+constexpr int kGatheredFrames = 4;
 
 bool IsEnterWithAlt(const EmscriptenKeyboardEvent& e) {
   const std::string_view code = e.code;
@@ -164,7 +169,7 @@ void Listen(WebHost* host) {
 
 WebHost::WebHost(std::filesystem::path gameFile, std::filesystem::path savedFile)
     : gameFile_(std::move(gameFile)), savedFile_(std::move(savedFile)) {
-  kv_web_init();
+  kv_web_init(&published_);
   scaling_ = kv_web_scaling() != 0 ? Scaling::Whole : Scaling::Fill;
   Listen(this);
 }
@@ -240,6 +245,7 @@ void WebHost::Relayout() {
 void WebHost::Run(WindowEvents& events) {
   terminated_ = false;
   interrupted_ = false;
+  stillFrames_ = 0;
   kv_web_set_phase("running");
   RunFrames(events);
   // The close zone and Exit have saved the file just now.
@@ -251,14 +257,19 @@ void WebHost::Run(WindowEvents& events) {
 
 double WebHost::ClockMs() const { return emscripten_get_now(); }
 
-void WebHost::AwaitInput(int timeoutMs, WindowEvents& events) {
+void WebHost::WaitForInput(int timeoutMs) {
   if (queue_.empty() && !levelsChosen_ && !soundBankArrived_)
     kv_web_wait(timeoutMs < 0 ? kIdleWaitMs : timeoutMs);
+}
+
+void WebHost::HandleInput(WindowEvents& events) {
   // The canvas has a new size (the window, fullscreen, a phone turned): after the page's own
   // handlers have sized it.
   if (kv_web_take_relayout() != 0) relayout_ = true;
   handling_.clear();
   handling_.swap(queue_);
+  // The player acts: every frame on its own time again.
+  if (!handling_.empty()) stillFrames_ = 0;
   for (const InputEvent& event : handling_) {
     Handle(event, events);
     if (terminated_) break;
@@ -282,9 +293,17 @@ void WebHost::AfterInput(WindowEvents& events) {
 
 void WebHost::Frame(WindowEvents& events) {
   sleptMs_ = 0;
+  const int shownBefore = shownChanges_;
   const double start = emscripten_get_now();
   events.ThreadedTimer1Timer();
   kv_web_frame_cost(emscripten_get_now() - start - sleptMs_);
+  stillFrames_ = shownChanges_ == shownBefore ? stillFrames_ + 1 : 0;
+}
+
+// A picture standing still with no sound playing: nothing a player could see or hear tells
+// whether its frames ran on time or a little later together.
+int WebHost::FramesPerWake() {
+  return stillFrames_ >= kStillFramesBeforeGathering && !SoundPlaying() ? kGatheredFrames : 1;
 }
 
 void WebHost::AfterPass() {
@@ -370,6 +389,8 @@ bool WebHost::Show(const uint8_t* pixels, const uint32_t* palette) {
   const std::vector<PixelRect>& changed = presented_.Update(pixels, kWidth, kHeight, target);
   if (fresh) {
     PresentWhole();
+    ++shownChanges_;
+    kv_web_first_picture();
     return true;
   }
   for (const PixelRect& rect : changed) {
@@ -377,7 +398,9 @@ bool WebHost::Show(const uint8_t* pixels, const uint32_t* palette) {
     kv_web_present(display_.data(), displayWidth_, displayHeight_, layout_.left + shown.x,
                    layout_.top + shown.y, shown.width, shown.height);
   }
-  return !changed.empty();
+  if (changed.empty()) return false;
+  ++shownChanges_;
+  return true;
 }
 
 void WebHost::Repaint(const uint8_t* pixels, int width, int height, const uint32_t* palette,
@@ -393,7 +416,11 @@ void WebHost::Repaint(const uint8_t* pixels, int width, int height, const uint32
   }
 }
 
-void WebHost::PublishStatus(const char* json) { kv_web_publish_status(json); }
+void WebHost::PublishStatus(const char* json) {
+  statusText_ = json;
+  published_.text = statusText_.c_str();
+  ++published_.version;
+}
 
 void WebHost::Minimise() {
   // A page cannot hide itself: the button does what minimising does to a game in play.

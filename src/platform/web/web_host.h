@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/host.h"
@@ -40,7 +41,8 @@ class WebHost : public Host, private RealClockLoop {
   // Called after every event and frame the loop has handled: the page's status for its tests.
   void SetStatusReporter(std::function<void()> reporter) { reporter_ = std::move(reporter); }
   int RepaintCount() const { return repaints_; }
-  // Shows the page a JSON text of the game's state (Module.kvStatus).
+  // Shows the page a JSON text of the game's state (Module.kvStatus). The page reads it only
+  // when it asks, not on every pass of the loop.
   void PublishStatus(const char* json);
 
   void Repaint(const uint8_t* pixels, int width, int height, const uint32_t* palette,
@@ -78,7 +80,9 @@ class WebHost : public Host, private RealClockLoop {
   // game waited, and what the page asked for meanwhile (levels chosen, a new size).
   double ClockMs() const override;
   bool Ended() const override { return terminated_; }
-  void AwaitInput(int timeoutMs, WindowEvents& events) override;
+  void WaitForInput(int timeoutMs) override;
+  void HandleInput(WindowEvents& events) override;
+  int FramesPerWake() override;
   void AfterInput(WindowEvents& events) override;
   // A frame, timed without the game's own waits for the page's frame-cost figure.
   void Frame(WindowEvents& events) override;
@@ -110,6 +114,15 @@ class WebHost : public Host, private RealClockLoop {
   PresentedPicture presented_;
   const uint32_t* shownPalette_ = nullptr;  // the game's palette, converted when it is new
   std::function<void()> reporter_;
+  // The status as the page reads it: a number that changes with each new text, and the text.
+  struct PublishedStatus {
+    int32_t version = 0;
+    const char* text = "";
+  };
+  PublishedStatus published_;
+  std::string statusText_;
+  int shownChanges_ = 0;  // pictures that changed the canvas, counted
+  int stillFrames_ = 0;   // frames in a row that left the canvas as it was
   std::function<void()> soundBankArrival_;
   bool terminated_ = false;
   bool interrupted_ = false;

@@ -111,8 +111,24 @@ mergeInto(LibraryManager.library, {
   },
 
   kv_web_init__deps: ['$KvWeb', 'kv_web_wake'],
-  kv_web_init: function() {
+  kv_web_init: function(status) {
     if (KvWeb.canvas) return;
+    // The game's status: the host keeps its newest text and a number that changes with it; the
+    // text is read and parsed only when the page or a test asks, and again only once it changed.
+    var statusVersion = 0;
+    var statusValue = Module.kvStatus || {};
+    Object.defineProperty(Module, 'kvStatus', {
+      configurable: true,
+      enumerable: true,
+      get: function() {
+        var version = HEAP32[status >> 2];
+        if (version !== statusVersion) {
+          statusVersion = version;
+          statusValue = JSON.parse(UTF8ToString(HEAPU32[(status >> 2) + 1]));
+        }
+        return statusValue;
+      },
+    });
     // A new size of the window or fullscreen: the loop lays the picture out again once it runs,
     // after every handler of the event (the page's sizes the canvas) has run.
     var relayout = function() {
@@ -167,10 +183,7 @@ mergeInto(LibraryManager.library, {
       event.preventDefault();
       if (event.dataTransfer && event.dataTransfer.files.length) playLevels(event.dataTransfer.files[0]);
     });
-    Module.kvStatus = Module.kvStatus || {};
     Module.kvSounds = {state: 'waiting'};
-    Module.kvFrameCosts = [];   // each frame's own work in ms, waits left out
-    Module.kvFrameStates = [];  // the game's state when each began
     Module.kvFlushes = 0;
   },
 
@@ -409,23 +422,26 @@ mergeInto(LibraryManager.library, {
     document.body.dataset.phase = UTF8ToString(phase);
   },
 
-  kv_web_publish_status__deps: ['$KvWeb'],
-  kv_web_publish_status: function(json) {
-    Module.kvStatus = JSON.parse(UTF8ToString(json));
-    if (Module.kvStatus.repaints > 0 && !Module.kvTitleMs) {
-      Module.kvTitleMs = performance.now();
-      if (Module.kvOnTitle) Module.kvOnTitle();
-      // Once the browser has shown the title (a hidden page shows nothing: soon anyway).
-      requestAnimationFrame(function() { setTimeout(KvWeb.fetchSoundBank, 0); });
-      setTimeout(KvWeb.fetchSoundBank, 500);
-    }
+  // The first picture is in the canvas: the title is up.
+  kv_web_first_picture__deps: ['$KvWeb'],
+  kv_web_first_picture: function() {
+    if (Module.kvTitleMs) return;
+    Module.kvTitleMs = performance.now();
+    if (Module.kvOnTitle) Module.kvOnTitle();
+    // Once the browser has shown the title (a hidden page shows nothing: soon anyway).
+    requestAnimationFrame(function() { setTimeout(KvWeb.fetchSoundBank, 0); });
+    setTimeout(KvWeb.fetchSoundBank, 500);
   },
 
+  // Each frame's own work in ms (waits left out) and the game's state when it began, kept only
+  // while a measure asks for them by setting Module.kvFrameCosts and Module.kvFrameStates to
+  // arrays: reading the state costs the page a parse of the status on every frame.
   kv_web_frame_cost: function(milliseconds) {
     var costs = Module.kvFrameCosts;
     var states = Module.kvFrameStates;
+    if (!costs || !states) return;
     costs.push(milliseconds);
-    states.push(Module.kvStatus ? Module.kvStatus.gameState : -2);
+    states.push(Module.kvStatus.gameState);
     if (costs.length > 4000) {
       costs.splice(0, costs.length - 4000);
       states.splice(0, states.length - 4000);
