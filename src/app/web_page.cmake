@@ -63,10 +63,11 @@ target_link_options(korvane2-check PRIVATE
 # itself; the page and the service worker learn those names.
 file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.css
   ${CMAKE_SOURCE_DIR}/web/*.js ${CMAKE_SOURCE_DIR}/web/*.webmanifest)
-set(page_icons)
-foreach(size 32 180 192 512)
-  list(APPEND page_icons ${page_icon_dir}/icon-${size}.png)
-endforeach()
+# The icons the asset builder writes for the page (kPageIcons in tools/assetgen/icon.h): the
+# tab's, iOS's home screen's, and the manifest's, each of those also maskable for Android.
+set(page_icons icon-32 icon-180 icon-192 icon-512 icon-maskable-192 icon-maskable-512)
+list(TRANSFORM page_icons PREPEND ${page_icon_dir}/)
+list(TRANSFORM page_icons APPEND .png)
 set(site_stamp ${CMAKE_BINARY_DIR}/site.stamp)
 add_custom_command(OUTPUT ${site_stamp}
   COMMAND ${Python3_EXECUTABLE} ${web_site_tool} site ${site}

@@ -2,10 +2,14 @@
 #include "tools/assetgen/icon.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "assetgen/built_data.h"
 #include "base/file_bytes.h"
@@ -101,6 +105,108 @@ TEST(Icon, TheSmallestSizesAreDrawnForTheirSizeNotScaledDown) {
         << name;
   }
   EXPECT_TRUE(art::DrawnSmallIcon(24).Empty());
+}
+
+// A PNG read back through libpng as 8-bit RGBA, whatever it stores.
+struct RgbaPicture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> bytes;
+  uint32_t Rgb(int x, int y) const {
+    const uint8_t* p = &bytes[(static_cast<size_t>(y) * width + x) * 4];
+    return uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+  }
+  uint8_t Alpha(int x, int y) const { return bytes[(static_cast<size_t>(y) * width + x) * 4 + 3]; }
+};
+
+std::optional<RgbaPicture> ReadRgbaPng(const std::filesystem::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  RgbaPicture picture{static_cast<int>(image.width), static_cast<int>(image.height),
+                      std::vector<uint8_t>(PNG_IMAGE_SIZE(image))};
+  if (png_image_finish_read(&image, nullptr, picture.bytes.data(), 0, nullptr) == 0) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  return picture;
+}
+
+// What each of the page's icons must be. A clear one keeps its transparent surround; an opaque
+// one is the page's colour wherever the icon is not drawn, and its drawing keeps off `border`
+// pixels at every edge and, where `safeRadius` is set, inside that share of the size as radius
+// around the centre (the maskable icon's safe zone, which every shape a phone crops to keeps).
+// `span`: the least share of the size the drawing spans across, so that it is not lost in its
+// surround.
+struct PageIconCase {
+  std::string_view name;
+  int size;
+  bool opaque;
+  int border;
+  double safeRadius;
+  double span;
+};
+
+constexpr PageIconCase kPageIconCases[] = {
+    {"icon-32", 32, false, 0, 0, 0.9},
+    {"icon-180", 180, true, 9, 0, 0.75},
+    {"icon-192", 192, false, 0, 0, 0.9},
+    {"icon-512", 512, false, 0, 0, 0.9},
+    {"icon-maskable-192", 192, true, 0, 0.4, 0.55},
+    {"icon-maskable-512", 512, true, 0, 0.4, 0.55},
+};
+
+TEST(Icon, ThePagesIconsAreClearOrOpaqueOnThePagesColourWithTheDrawingInItsZone) {
+  const auto bytes = ReadFileBytes(testing::BuiltGameFolder() / "DATA" / kIconFileName, 1 << 20);
+  ASSERT_TRUE(bytes);
+  const auto icon = ReadBmp8(*bytes);
+  ASSERT_TRUE(icon);
+  testing::TempFolder work;
+  ASSERT_TRUE(art::WritePageIcons(work.Path(), *icon));
+
+  std::set<std::string> written, expected;
+  for (const auto& entry : std::filesystem::directory_iterator(work.Path()))
+    written.insert(entry.path().filename().string());
+  for (const PageIconCase& c : kPageIconCases) expected.insert(std::string(c.name) + ".png");
+  EXPECT_EQ(written, expected);
+
+  for (const PageIconCase& c : kPageIconCases) {
+    SCOPED_TRACE(c.name);
+    const auto picture = ReadRgbaPng(work.Path() / (std::string(c.name) + ".png"));
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width, c.size);
+    ASSERT_EQ(picture->height, c.size);
+    const auto drawn = [&](int x, int y) {
+      return c.opaque ? picture->Rgb(x, y) != art::kPageBackground : picture->Alpha(x, y) != 0;
+    };
+    for (int x : {0, c.size - 1})
+      for (int y : {0, c.size - 1}) {
+        EXPECT_FALSE(drawn(x, y)) << x << "," << y;
+        if (c.opaque) {
+          EXPECT_EQ(picture->Rgb(x, y), art::kPageBackground);
+        }
+      }
+    const double centre = c.size / 2.0, radius = c.safeRadius * c.size;
+    int left = c.size, right = -1, outside = 0, translucent = 0;
+    for (int y = 0; y < c.size; ++y)
+      for (int x = 0; x < c.size; ++x) {
+        translucent += picture->Alpha(x, y) != 255;
+        if (!drawn(x, y)) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        // The pixel's farthest corner from the centre, and its distance from the nearest edge.
+        const double dx = std::max(std::abs(x - centre), std::abs(x + 1 - centre));
+        const double dy = std::max(std::abs(y - centre), std::abs(y + 1 - centre));
+        const int edge = std::min({x, y, c.size - 1 - x, c.size - 1 - y});
+        outside += edge < c.border || (radius > 0 && std::hypot(dx, dy) > radius);
+      }
+    if (c.opaque) {
+      EXPECT_EQ(translucent, 0);
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GE(right - left + 1, c.span * c.size);
+    EXPECT_TRUE(drawn(c.size / 2, c.size / 2));
+  }
 }
 
 TEST(Icon, ColourZeroIsTransparentAndEveryOtherColourOpaque) {

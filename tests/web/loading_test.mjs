@@ -7,6 +7,7 @@ import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs'
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {describe, test} from 'node:test';
+import {PNG} from 'pngjs';
 
 import {holdUntil, openPage, selectItem, servedPage, siteDir, slowLine, toMenu,
         waitStatus} from './browser.mjs';
@@ -168,6 +169,43 @@ describe('the page as it arrives', () => {
     assert.deepEqual(page.errors, []);
     await context.close();
   });
+});
+
+// What a phone installing the page reads: the manifest's icons, the plain ones and the maskable
+// ones Android crops to its own shape, each served as a PNG of the size the manifest claims
+// (a maskable one opaque: the crop must never show a see-through corner) and kept by the
+// worker for a phone that installs while offline.
+test('the manifest\'s icons, plain and maskable, are served as PNGs of their sizes and kept',
+     async () => {
+  const context = await web.browser.newContext({viewport: {width: 1280, height: 800}});
+  const page = await openPage(context);
+  await page.goto(web.server.url);
+  await waitStatus(page, 's.repaints >= 1');
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                             {timeout: 10000});
+  const manifestUrl =
+      await page.evaluate(() => document.querySelector('link[rel="manifest"]').href);
+  const manifest = await (await fetch(manifestUrl)).json();
+  const icons = manifest.icons.map(icon => ({...icon, url: new URL(icon.src, manifestUrl).href}));
+  assert.deepEqual(icons.map(icon => `${icon.purpose} ${icon.sizes}`).sort(),
+                   ['any 192x192', 'any 512x512', 'maskable 192x192', 'maskable 512x512']);
+  for (const icon of icons) {
+    const response = await fetch(icon.url);
+    assert.equal(response.status, 200, icon.src);
+    assert.equal(response.headers.get('content-type'), icon.type, icon.src);
+    const png = PNG.sync.read(Buffer.from(await response.arrayBuffer()));
+    assert.equal(`${png.width}x${png.height}`, icon.sizes, icon.src);
+    if (icon.purpose === 'maskable') {
+      const seeThrough = png.data.filter((byte, at) => at % 4 === 3 && byte !== 255).length;
+      assert.equal(seeThrough, 0, `${icon.src}: pixels not opaque`);
+    }
+  }
+  const kept = await page.evaluate(
+      urls => Promise.all(urls.map(url => caches.match(url).then(hit => hit?.status ?? null))),
+      icons.map(icon => icon.url));
+  assert.deepEqual(kept, icons.map(() => 200), 'the worker keeps every icon of the manifest');
+  assert.deepEqual(page.errors, []);
+  await context.close();
 });
 
 // A new build put on the host while a game runs: its worker takes over the caches, but the

@@ -143,6 +143,62 @@ Bitmap FromRows(std::span<const std::string_view> rows) {
   return picture;
 }
 
+// The framed icon's margin on every side, as a share of its size: clear of the corners iOS
+// rounds away.
+constexpr double kFramedMargin = 1.0 / 12;
+// The maskable icon's drawing reaches this share of the safe circle's radius (40 % of the
+// size), so that scaling's rounding never takes a pixel past it.
+constexpr double kSafeRadius = 0.4;
+constexpr double kSafeReach = 0.9;
+
+// The smallest box holding every drawn pixel of the icon, right and bottom exclusive.
+struct DrawnBox {
+  int left, top, right, bottom;
+};
+
+DrawnBox DrawnBounds(const Bitmap& icon) {
+  DrawnBox box{icon.Width(), icon.Height(), 0, 0};
+  for (int y = 0; y < icon.Height(); ++y)
+    for (int x = 0; x < icon.Width(); ++x)
+      if (icon.Row(y)[x] != 0)
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+               std::max(box.bottom, y + 1)};
+  return box;
+}
+
+// How far the farthest corner of a drawn pixel lies from (cx, cy), in the icon's pixels.
+double DrawnRadius(const Bitmap& icon, double cx, double cy) {
+  double farthest = 0;
+  for (int y = 0; y < icon.Height(); ++y)
+    for (int x = 0; x < icon.Width(); ++x)
+      if (icon.Row(y)[x] != 0) {
+        const double dx = std::max(std::abs(x - cx), std::abs(x + 1 - cx));
+        const double dy = std::max(std::abs(y - cy), std::abs(y + 1 - cy));
+        farthest = std::max(farthest, std::hypot(dx, dy));
+      }
+  return farthest;
+}
+
+// The opaque kinds centre the drawing itself (the figure stands low in the icon's square) and
+// scale it to fill their room: the framed one a square inside its margin, the maskable one the
+// safe circle.
+IconPlacement PlacePageIcon(const Bitmap& icon, PageIconKind kind, int size) {
+  if (kind == PageIconKind::Clear) return {};
+  const DrawnBox box = DrawnBounds(icon);
+  if (box.right <= box.left) return {.background = kPageBackground};
+  const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
+  // PNG pixels per icon pixel.
+  const double scale =
+      kind == PageIconKind::Framed
+          ? size * (1 - 2 * kFramedMargin) / std::max(box.right - box.left, box.bottom - box.top)
+          : size * kSafeRadius * kSafeReach / DrawnRadius(icon, cx, cy);
+  const int side = static_cast<int>(icon.Width() * scale);
+  return {.x = static_cast<int>(std::lround(size / 2.0 - cx * side / icon.Width())),
+          .y = static_cast<int>(std::lround(size / 2.0 - cy * side / icon.Height())),
+          .side = side,
+          .background = kPageBackground};
+}
+
 }  // namespace
 
 Bitmap DrawnSmallIcon(int size) {
@@ -163,29 +219,44 @@ Bitmap MakeIcon(const AssetSet& set) {
   return icon;
 }
 
-bool WriteIconPng(const std::filesystem::path& path, const Bitmap& icon, int size) {
+bool WriteIconPng(const std::filesystem::path& path, const Bitmap& icon, int size,
+                  const IconPlacement& placement) {
+  const int side = placement.side > 0 ? placement.side : size;
   if (icon.Empty() || size < 1) return false;
   const std::vector<uint32_t> argb = IconPixels(icon);
-  // Premultiplied sums over each target pixel's block of source pixels.
+  // Premultiplied sums over each target pixel's block of source pixels; a pixel outside the
+  // icon's square has no block and is the background's alone.
   std::vector<png_byte> rgba(static_cast<size_t>(size) * size * 4);
   for (int ty = 0; ty < size; ++ty)
     for (int tx = 0; tx < size; ++tx) {
-      const int x0 = tx * icon.Width() / size,
-                x1 = std::max(x0 + 1, (tx + 1) * icon.Width() / size);
-      const int y0 = ty * icon.Height() / size,
-                y1 = std::max(y0 + 1, (ty + 1) * icon.Height() / size);
-      double r = 0, g = 0, b = 0, a = 0;
-      for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-          const uint32_t p = argb[static_cast<size_t>(y) * icon.Width() + x];
-          const double alpha = (p >> 24) / 255.0;
-          r += alpha * ((p >> 16) & 0xFF);
-          g += alpha * ((p >> 8) & 0xFF);
-          b += alpha * (p & 0xFF);
-          a += alpha;
-        }
+      const int sx = tx - placement.x, sy = ty - placement.y;
+      double r = 0, g = 0, b = 0, a = 0, count = 1;
+      if (sx >= 0 && sx < side && sy >= 0 && sy < side) {
+        const int x0 = sx * icon.Width() / side,
+                  x1 = std::max(x0 + 1, (sx + 1) * icon.Width() / side);
+        const int y0 = sy * icon.Height() / side,
+                  y1 = std::max(y0 + 1, (sy + 1) * icon.Height() / side);
+        for (int y = y0; y < y1; ++y)
+          for (int x = x0; x < x1; ++x) {
+            const uint32_t p = argb[static_cast<size_t>(y) * icon.Width() + x];
+            const double alpha = (p >> 24) / 255.0;
+            r += alpha * ((p >> 16) & 0xFF);
+            g += alpha * ((p >> 8) & 0xFF);
+            b += alpha * (p & 0xFF);
+            a += alpha;
+          }
+        count = static_cast<double>((x1 - x0) * (y1 - y0));
+      }
+      // What the icon leaves uncovered of the block shows the background.
+      if (placement.background) {
+        const uint32_t under = *placement.background;
+        const double rest = count - a;
+        r += rest * ((under >> 16) & 0xFF);
+        g += rest * ((under >> 8) & 0xFF);
+        b += rest * (under & 0xFF);
+        a = count;
+      }
       png_byte* out = &rgba[(static_cast<size_t>(ty) * size + tx) * 4];
-      const double count = static_cast<double>((x1 - x0) * (y1 - y0));
       if (a > 0) {
         out[0] = static_cast<png_byte>(std::lround(r / a));
         out[1] = static_cast<png_byte>(std::lround(g / a));
@@ -220,8 +291,10 @@ bool WritePageIcons(const std::filesystem::path& folder, const Bitmap& icon) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   bool ok = !error;
-  for (int size : kPageIconSizes)
-    ok = WriteIconPng(folder / ("icon-" + std::to_string(size) + ".png"), icon, size) && ok;
+  for (const PageIcon& page : kPageIcons)
+    ok = WriteIconPng(folder / (std::string(page.name) + ".png"), icon, page.size,
+                      PlacePageIcon(icon, page.kind, page.size)) &&
+         ok;
   return ok;
 }
 
