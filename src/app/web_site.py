@@ -9,8 +9,9 @@
       Writes OUT afresh: every FILE under a name that carries its content's hash
       (korvane2.0123456789ab.wasm), except the page itself (index.html) and the service worker
       (sw.js), which keep their names; those two learn the hashed names. Each file is also
-      written compressed beside itself (name.gz, and name.br where brotli is installed) when
-      that makes it smaller.
+      written compressed beside itself (name.gz, by zopfli where it is installed, and name.br
+      where brotli is) when that makes it smaller. A file whose hashed name is already in OUT
+      keeps the compressed forms it has there: the same name is the same bytes.
 """
 import gzip
 import hashlib
@@ -75,18 +76,41 @@ def hashed_name(name, data):
     return f'{stem}.{hashlib.sha256(data).hexdigest()[:12]}{ext}'
 
 
-def compress(path, data, brotli):
+def gzip_bytes(path, data, zopfli):
+    """The smaller of gzip -9 and, where installed, zopfli (the same format, a few per cent
+    smaller, for browsers and hosts that take gzip but not brotli)."""
+    packed = gzip.compress(data, compresslevel=9, mtime=0)
+    if zopfli:
+        done = subprocess.run([zopfli, '--i1', '-c', path], check=True, stdout=subprocess.PIPE)
+        if len(done.stdout) < len(packed):
+            packed = done.stdout
+    return packed
+
+
+def compress(path, data, tools, kept):
+    """Writes path.gz and path.br where each is smaller than the file, or takes the one kept."""
     if path.endswith(NOT_COMPRESSED):
         return
-    packed = gzip.compress(data, compresslevel=9, mtime=0)
-    if len(packed) < len(data):
-        with open(path + '.gz', 'wb') as f:
-            f.write(packed)
-    if brotli:
+    brotli, zopfli = tools
+    name = os.path.basename(path)
+    if name + '.gz' in kept:
+        write(path + '.gz', kept[name + '.gz'])
+    else:
+        packed = gzip_bytes(path, data, zopfli)
+        if len(packed) < len(data):
+            write(path + '.gz', packed)
+    if name + '.br' in kept:
+        write(path + '.br', kept[name + '.br'])
+    elif brotli:
         subprocess.run([brotli, '--quality=11', '--force', '--output=' + path + '.br', path],
                        check=True)
         if os.path.getsize(path + '.br') >= len(data):
             os.remove(path + '.br')
+
+
+def write(path, data):
+    with open(path, 'wb') as f:
+        f.write(data)
 
 
 def make_site(out, files):
@@ -124,14 +148,27 @@ def make_site(out, files):
                                 f"const FILES = {json.dumps(sorted(hashed.values()))};")
         worker = worker.replace("const VERSION = 'unbuilt';", f"const VERSION = '{version}';")
         contents['sw.js'] = worker.encode()
+    kept = previous_compressed(out)
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
-    brotli = shutil.which('brotli')
+    tools = (shutil.which('brotli'), shutil.which('zopfli'))
     for name, data in contents.items():
         path = os.path.join(out, hashed.get(name, name))
-        with open(path, 'wb') as f:
-            f.write(data)
-        compress(path, data, brotli)
+        write(path, data)
+        compress(path, data, tools, kept)
+
+
+def previous_compressed(out):
+    """The compressed files of the site written before, by name (zopfli takes seconds for
+    DATA, which seldom changes)."""
+    kept = {}
+    if not os.path.isdir(out):
+        return kept
+    for entry in os.listdir(out):
+        if entry.endswith(('.gz', '.br')) and entry[:-3] not in UNHASHED:
+            with open(os.path.join(out, entry), 'rb') as f:
+                kept[entry] = f.read()
+    return kept
 
 
 def rename_in_manifest(manifest, hashed):

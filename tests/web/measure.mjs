@@ -99,7 +99,9 @@ async function loading() {
 }
 
 // CPU time of every renderer (and of all the browser's processes) over `seconds`, as a share
-// of one core. Only one page is open at a time.
+// of one core. Only one page is open at a time. Besides the page's own renderer, Chromium runs
+// one for its own interface and may give the service worker another, so the busiest renderer
+// (the page's, while a game runs) is told apart.
 async function cpuShare(protocol) {
   const sample = async () => (await protocol.send('SystemInfo.getProcessInfo')).processInfo;
   // Processes of pages closed just before have ended by then.
@@ -108,6 +110,7 @@ async function cpuShare(protocol) {
   await new Promise(resolve => setTimeout(resolve, seconds * 1000));
   const after = await sample();
   let renderer = 0;
+  let busiest = 0;
   let all = 0;
   for (const process of after) {
     // Only processes that lived through the whole time: a spare renderer the browser starts
@@ -116,10 +119,13 @@ async function cpuShare(protocol) {
     if (!earlier) continue;
     const used = process.cpuTime - earlier.cpuTime;
     all += used;
-    if (process.type === 'renderer') renderer += used;
+    if (process.type === 'renderer') {
+      renderer += used;
+      busiest = Math.max(busiest, used);
+    }
   }
   const share = value => (value / seconds * 100).toFixed(2) + ' %';
-  return `renderer ${share(renderer)}, all processes ${share(all)}`;
+  return `renderer ${share(renderer)} (the busiest ${share(busiest)}), all processes ${share(all)}`;
 }
 
 async function rendererCpu() {
