@@ -141,9 +141,11 @@
     sendDifference(event);
   });
   var naming = false;
-  setInterval(function () {
+  // Only where there are fingers: elsewhere the keyboard types the name, and a page that wakes
+  // five times a second for nothing costs the machine.
+  if (touch) setInterval(function () {
     var status = window.Module && Module.kvStatus;
-    var now = touch && !!status && status.gameState === 5;
+    var now = !!status && status.gameState === 5;
     if (now === naming) return;
     naming = now;
     document.body.classList.toggle('naming', naming);
