@@ -50,9 +50,12 @@ def encode_opus(wave, bitrate, work):
     target = os.path.join(work, 'out.opus')
     with open(source, 'wb') as f:
         f.write(wave)
-    # Constrained VBR: left free, Opus spends half again the rate on the tonal music.
+    # Constrained VBR: left free, Opus spends half again the rate on the tonal music. A fixed
+    # stream serial (opusenc draws one at random) makes the same waves the same bytes, so the
+    # bank keeps its hashed name, and browsers their copy, from one build to the next.
     done = subprocess.run(['opusenc', '--quiet', '--cvbr', '--bitrate', str(bitrate), '--comp',
-                           '10', '--discard-comments', source, target], check=False)
+                           '10', '--discard-comments', '--serial', '1', source, target],
+                          check=False)
     if done.returncode != 0:
         return b''
     with open(target, 'rb') as f:
