@@ -13,8 +13,7 @@
 
 namespace {
 
-// Where the page unpacks DATA (the build's --preload-file) and the folder kept in IndexedDB
-// (the page starts reading that folder before the program runs: web_library.js's earlyFolder).
+// Where the page unpacks DATA (the build's --preload-file) and the folder kept in IndexedDB.
 constexpr const char* kGameFolder = "/game";
 constexpr const char* kSavedFile = "/saved/one.cfg";
 

@@ -108,40 +108,7 @@ mergeInto(LibraryManager.library, {
     },
 
     scalingKey: 'korvane2.scaling',
-
-    // Mounts `path` on IndexedDB and fills it from there, then calls `done`.
-    readKept: function(path, done) {
-      try {
-        FS.mkdirTree(path);
-        FS.mount(IDBFS, {}, path);
-      } catch (e) {
-        console.warn('korvane2: no saved folder: ' + e);
-        done();
-        return;
-      }
-      FS.syncfs(true, function(error) {
-        if (error) console.warn('korvane2: the saved folder could not be read: ' + error);
-        done();
-      });
-    },
-
-    // The folder where the game keeps the best players and the editor its pack
-    // (korvane2_web.cpp), read from the moment the program's script runs, while the program and
-    // DATA still arrive, instead of after them: the title comes that much sooner.
-    earlyFolder: '/saved',
-    early: null,
-    readEarly: function() {
-      var early = KvWeb.early = {folder: KvWeb.earlyFolder, done: false, waiting: []};
-      KvWeb.readKept(early.folder, function() {
-        early.done = true;
-        early.waiting.splice(0).forEach(function(wakeUp) { wakeUp(); });
-      });
-    },
   },
-  // Before the program runs: the file system is there, the program not yet.
-  $KvWeb__postset: "if (!Module['preInit']) Module['preInit'] = [];" +
-                   "if (typeof Module['preInit'] == 'function') Module['preInit'] = [Module['preInit']];" +
-                   "Module['preInit'].push(function() { KvWeb.readEarly(); });",
 
   kv_web_init__deps: ['$KvWeb', 'kv_web_wake'],
   kv_web_init: function(status) {
@@ -398,23 +365,23 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
-  // The folder kept in IndexedDB, mounted and filled from there; the game waits for it. The
-  // page's own folder has been read since the program's script ran (KvWeb.readEarly): then the
-  // game waits only if that reading has not ended yet.
-  kv_web_save_restore__deps: ['$KvWeb'],
+  // Mounts the folder kept in IndexedDB and fills it from there; the game waits for it.
   kv_web_save_restore: function(folder) {
     var path = UTF8ToString(folder);
-    var early = KvWeb.early;
-    if (early && early.folder === path) {
-      // A call that is the end of a wait (Asyncify's rewind) must go through handleSleep too.
-      if (early.done && Asyncify.state === Asyncify.State.Normal) return;
-      Asyncify.handleSleep(function(wakeUp) {
-        if (early.done) wakeUp();
-        else early.waiting.push(wakeUp);
+    Asyncify.handleSleep(function(wakeUp) {
+      try {
+        FS.mkdirTree(path);
+        FS.mount(IDBFS, {}, path);
+      } catch (e) {
+        console.warn('korvane2: no saved folder: ' + e);
+        wakeUp();
+        return;
+      }
+      FS.syncfs(true, function(error) {
+        if (error) console.warn('korvane2: the saved folder could not be read: ' + error);
+        wakeUp();
       });
-      return;
-    }
-    Asyncify.handleSleep(function(wakeUp) { KvWeb.readKept(path, wakeUp); });
+    });
   },
 
   // Writes the folder out to IndexedDB; saves that come while a write is under way are
