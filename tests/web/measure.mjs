@@ -23,6 +23,7 @@ import {servePage} from './page_server.mjs';
 
 const seconds = Number(process.argv[2] ?? 20);
 const settleMs = Number(process.env.KV_SETTLE ?? 5) * 1000;
+const loads = Number(process.env.KV_LOADS ?? 3);
 const parts = (process.env.KV_MEASURE ?? 'files,loading,cpu,frames').split(',');
 const server = await servePage(siteDir);
 const browser = await launchBrowser();
@@ -87,7 +88,7 @@ async function loadOnce(line) {
 async function loading() {
   for (const [name, line] of [['1.6 Mbit/s, 150 ms', slowLine], ['9 Mbit/s, 60 ms', fastLine]]) {
     const runs = [];
-    for (let run = 0; run < Number(process.env.KV_LOADS ?? 3); ++run) runs.push(await loadOnce(line));
+    for (let run = 0; run < loads; ++run) runs.push(await loadOnce(line));
     console.log(`${name}:`);
     for (const r of runs)
       console.log(`  title ${r.title.toFixed(0)} ms after ${kb(r.before)}; sounds arrived ` +

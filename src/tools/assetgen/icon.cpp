@@ -156,26 +156,31 @@ struct DrawnBox {
   int left, top, right, bottom;
 };
 
-DrawnBox DrawnBounds(const Bitmap& icon) {
-  DrawnBox box{icon.Width(), icon.Height(), 0, 0};
+// Calls visit(x, y) for every drawn (not transparent) pixel of the icon.
+template <typename Visit>
+void ForEachDrawnPixel(const Bitmap& icon, Visit visit) {
   for (int y = 0; y < icon.Height(); ++y)
     for (int x = 0; x < icon.Width(); ++x)
-      if (icon.Row(y)[x] != 0)
-        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-               std::max(box.bottom, y + 1)};
+      if (icon.Row(y)[x] != 0) visit(x, y);
+}
+
+DrawnBox DrawnBounds(const Bitmap& icon) {
+  DrawnBox box{icon.Width(), icon.Height(), 0, 0};
+  ForEachDrawnPixel(icon, [&](int x, int y) {
+    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+           std::max(box.bottom, y + 1)};
+  });
   return box;
 }
 
 // How far the farthest corner of a drawn pixel lies from (cx, cy), in the icon's pixels.
 double DrawnRadius(const Bitmap& icon, double cx, double cy) {
   double farthest = 0;
-  for (int y = 0; y < icon.Height(); ++y)
-    for (int x = 0; x < icon.Width(); ++x)
-      if (icon.Row(y)[x] != 0) {
-        const double dx = std::max(std::abs(x - cx), std::abs(x + 1 - cx));
-        const double dy = std::max(std::abs(y - cy), std::abs(y + 1 - cy));
-        farthest = std::max(farthest, std::hypot(dx, dy));
-      }
+  ForEachDrawnPixel(icon, [&](int x, int y) {
+    const double dx = std::max(std::abs(x - cx), std::abs(x + 1 - cx));
+    const double dy = std::max(std::abs(y - cy), std::abs(y + 1 - cy));
+    farthest = std::max(farthest, std::hypot(dx, dy));
+  });
   return farthest;
 }
 
