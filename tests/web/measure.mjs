@@ -6,7 +6,9 @@
 //   60 ms), throttled through the DevTools protocol, three fresh loads each (KV_LOADS), the
 //   sound bank's arrival, and the layout shift with what moved;
 // - renderer CPU (the DevTools protocol's per-process CPU time) for `seconds` each: a blank
-//   page, the menu, and play standing still, in the same browser one after the other;
+//   page, the browser's own cost of a 55 ms loop (a timer alone, and a timer changing a small
+//   square of a canvas on each tick), the menu, and play standing still, in the same browser
+//   one after the other;
 // - the cost of play frames on level 9 (the game's own work inside RunFrame, waits left out)
 //   as a share of the 55 ms tick.
 // With KV_SCALING=whole (or fill, the default) the page keeps that scaling; the window is
@@ -131,11 +133,37 @@ async function cpuShare(protocol) {
 
 async function rendererCpu() {
   const protocol = await browser.newBrowserCDPSession();
-  const blankContext = await browser.newContext({viewport: {width: 1280, height: 720}});
-  const blank = await blankContext.newPage();
-  await blank.setContent('<!doctype html><title>blank</title><p>blank</p>');
-  console.log(`CPU, blank page: ${await cpuShare(protocol)}`);
-  await blankContext.close();
+  const bareContext = await browser.newContext({viewport: {width: 1280, height: 720}});
+  // A page of its own for each (a page's content set again keeps the old script's timers).
+  const bare = async (title, html) => {
+    const page = await bareContext.newPage();
+    await page.setContent(html);
+    const cpu = await cpuShare(protocol);
+    const ticks = await page.evaluate(() => window.ticks);
+    console.log(`CPU, ${title}: ${cpu}` + (ticks === undefined ? '' : ` (${ticks} ticks)`));
+    await page.close();
+  };
+  await bare('blank page', '<!doctype html><title>blank</title><p>blank</p>');
+  // What the browser itself costs for a loop like the game's, with none of the game's work: a
+  // 55 ms timer alone, and the same timer changing one 8 x 8 square of a canvas as large as the
+  // game's on every tick (in play the stars change the picture on every frame).
+  const tick = change => `<!doctype html><title>floor</title>
+      <canvas id="c" width="1264" height="704" style="display: block"></canvas><script>
+      window.ticks = 0;
+      const context = document.getElementById('c').getContext('2d', {alpha: false,
+                                                                      desynchronized: true});
+      const square = context.createImageData(8, 8);
+      (function tick() {
+        const n = ++window.ticks;
+        if (${change}) {
+          square.data.fill(n % 256);
+          context.putImageData(square, (n * 37) % 1256, (n * 53) % 696);
+        }
+        setTimeout(tick, 55);
+      })();</script>`;
+  await bare('a page with only a 55 ms timer', tick(false));
+  await bare('the timer changing an 8 x 8 square each tick', tick(true));
+  await bareContext.close();
 
   const page = await openPage(
       await contextWithScaling(browser, process.env.KV_SCALING ?? 'fill',
