@@ -39,13 +39,26 @@ function arrival() {
   return {title, bytes, lastByte};
 }
 
+// A page of a fresh browser context, opened at `url` (the served site unless told) and waited
+// on until the title is up.
+async function pageAtTitle(url = web.server.url) {
+  const context = await web.browser.newContext({viewport: {width: 1280, height: 800}});
+  const page = await openPage(context);
+  await page.goto(url);
+  await waitStatus(page, 's.repaints >= 1');
+  return {context, page};
+}
+
+// Until the service worker has the page in its hands, every file kept.
+function workerInCharge(page) {
+  return page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                              {timeout: 10000});
+}
+
 // The page's own start on this machine without a slow line: from its files' last byte to the
 // title, which is the machine's CPU and not the line (and grows with the machine's load).
 async function startWithoutThrottle() {
-  const context = await web.browser.newContext({viewport: {width: 1280, height: 800}});
-  const page = await openPage(context);
-  await page.goto(web.server.url);
-  await waitStatus(page, 's.repaints >= 1');
+  const {context, page} = await pageAtTitle();
   const fast = await page.evaluate(arrival);
   await context.close();
   return fast.title - fast.lastByte;
@@ -101,10 +114,7 @@ describe('the page as it arrives', () => {
 
   test('the sound comes after the title; no audio runs while it is off; switched on, it plays',
        async () => {
-         const context = await web.browser.newContext({viewport: {width: 1280, height: 800}});
-         const page = await openPage(context);
-         await page.goto(web.server.url);
-         await waitStatus(page, 's.repaints >= 1');
+         const {context, page} = await pageAtTitle();
          const sounds = await (await page.waitForFunction(
              () => Module.kvSounds.decodedMs && Module.kvSounds, null, {timeout: 20000}))
                             .jsonValue();
@@ -136,14 +146,10 @@ describe('the page as it arrives', () => {
 
   test('after one visit the page plays without a network, with its saves and sounds',
        async () => {
-    const context = await web.browser.newContext({viewport: {width: 1280, height: 800}});
-    const page = await openPage(context);
-    await page.goto(web.server.url);
-    await waitStatus(page, 's.repaints >= 1');
+    const {context, page} = await pageAtTitle();
     // The worker has kept every file once it is active and the page is in its hands.
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
-                               {timeout: 10000});
+    await workerInCharge(page);
     await page.waitForFunction(() => Module.kvSounds.state === 'arrived', null, {timeout: 20000});
     // A level chosen and the sound switched on are saved in IndexedDB.
     await toMenu(page);
@@ -177,12 +183,8 @@ describe('the page as it arrives', () => {
 // worker for a phone that installs while offline.
 test('the manifest\'s icons, plain and maskable, are served as PNGs of their sizes and kept',
      async () => {
-  const context = await web.browser.newContext({viewport: {width: 1280, height: 800}});
-  const page = await openPage(context);
-  await page.goto(web.server.url);
-  await waitStatus(page, 's.repaints >= 1');
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
-                             {timeout: 10000});
+  const {context, page} = await pageAtTitle();
+  await workerInCharge(page);
   const manifestUrl =
       await page.evaluate(() => document.querySelector('link[rel="manifest"]').href);
   const manifest = await (await fetch(manifestUrl)).json();
@@ -229,12 +231,8 @@ test('a new build is the page of the next start, never of the game in play', asy
   try {
     cpSync(siteDir, site, {recursive: true});
     build('Korvane2', 'first');
-    const context = await web.browser.newContext({viewport: {width: 1280, height: 800}});
-    const page = await openPage(context);
-    await page.goto(server.url);
-    await waitStatus(page, 's.repaints >= 1');
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
-                               {timeout: 10000});
+    const {context, page} = await pageAtTitle(server.url);
+    await workerInCharge(page);
     await page.waitForFunction(() => Module.kvSounds.state === 'arrived', null, {timeout: 20000});
     await toMenu(page);
     await page.keyboard.press('Enter');
