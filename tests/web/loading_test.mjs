@@ -1,9 +1,11 @@
 // The page as it arrives: on a slow line (1.6 Mbit/s, 150 ms, through the DevTools protocol)
-// the title within 3 s, at most 350 KB before it and nothing on the page moving; the sound bank
-// after the title, heard once switched on, with no audio running while the sound is off; and
-// after one visit the page plays without a network; a new build is the page of the next start.
+// the title within 3 s, at most 350 KB before it, and nothing on the page moving however it
+// arrives; the sound bank after the title, heard once switched on, with no audio running while
+// the sound is off; after one visit the page plays without a network; a new build is the page
+// of the next start.
 import assert from 'node:assert/strict';
 import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {createServer, request as httpRequest} from 'node:http';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {describe, test} from 'node:test';
@@ -15,12 +17,19 @@ import {servePage} from './page_server.mjs';
 
 const web = servedPage();
 
-// Every layout shift from the first paint on, summed as the browser scores them.
+// Every layout shift from the first paint on, as the browser scores it, with what moved from
+// where to where (x, y, width, height).
 function recordLayoutShifts() {
-  window.kvLayoutShift = 0;
+  window.kvLayoutShifts = [];
   new PerformanceObserver(list => {
+    const rect = r => [r.x, r.y, r.width, r.height].map(Math.round).join(' ');
     for (const entry of list.getEntries())
-      if (!entry.hadRecentInput) window.kvLayoutShift += entry.value;
+      if (!entry.hadRecentInput)
+        window.kvLayoutShifts.push({score: entry.value, at: Math.round(entry.startTime),
+                                    moved: entry.sources.map(source => (
+                                        `${source.node?.id || source.node?.nodeName} from ` +
+                                        `${rect(source.previousRect)} to ` +
+                                        `${rect(source.currentRect)}`))});
   }).observe({type: 'layout-shift', buffered: true});
 }
 
@@ -53,6 +62,38 @@ async function pageAtTitle(url = web.server.url) {
 function workerInCharge(page) {
   return page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
                               {timeout: 10000});
+}
+
+// A host in front of the served site that sends the page itself in two pieces, the second
+// `holdMs` after the first, which ends with `breakAfter`; every other file as the site sends it.
+async function pageInPieces(breakAfter, holdMs) {
+  const site = new URL(web.server.url);
+  const host = createServer((request, response) => {
+    const isPage = request.url === '/' || request.url === '/index.html';
+    const headers = {...request.headers, host: site.host};
+    if (isPage) headers['accept-encoding'] = 'identity';  // to be cut where the text says
+    const ask = httpRequest({host: site.hostname, port: site.port, path: request.url,
+                             method: request.method, headers}, answer => {
+      if (!isPage) {
+        response.writeHead(answer.statusCode, answer.headers);
+        answer.pipe(response);
+        return;
+      }
+      const chunks = [];
+      answer.on('data', chunk => chunks.push(chunk));
+      answer.on('end', () => {
+        const text = Buffer.concat(chunks).toString();
+        const at = text.indexOf(breakAfter) + breakAfter.length;
+        const {'content-length': length, ...rest} = answer.headers;
+        response.writeHead(answer.statusCode, rest);
+        response.write(text.slice(0, at));
+        setTimeout(() => response.end(text.slice(at)), holdMs);
+      });
+    });
+    request.pipe(ask);
+  });
+  await new Promise(resolve => host.listen(0, '127.0.0.1', resolve));
+  return {url: `http://127.0.0.1:${host.address().port}/`, close: () => host.close()};
 }
 
 // The page's own start on this machine without a slow line: from its files' last byte to the
@@ -107,10 +148,37 @@ describe('the page as it arrives', () => {
          assert.ok((await sounds.jsonValue()).arrivedMs > title,
                    'the sounds came before the title');
          await page.waitForTimeout(300);
-         assert.equal(await page.evaluate(() => window.kvLayoutShift), 0, 'the page moved');
+         assert.deepEqual(await page.evaluate(() => window.kvLayoutShifts), [], 'the page moved');
          assert.deepEqual(page.errors, []);
          await context.close();
        });
+
+  // A browser paints what has come of the page while the rest is on its way: wherever the page
+  // breaks off, the picture's box is not shown at another size or place first.
+  test('arriving in pieces, whatever the break, nothing on the page moves', async () => {
+    const screens = {laptop: {viewport: {width: 1280, height: 800}},
+                     phone: {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true}};
+    const text = readFileSync(join(siteDir, 'index.html'), 'utf8');
+    for (const breakAfter of ['</canvas>', '<div id="controls">', '<p id="keys"'])
+      for (const [screen, options] of Object.entries(screens)) {
+        assert.ok(text.includes(breakAfter), `the page has no ${breakAfter}`);
+        const host = await pageInPieces(breakAfter, 400);
+        const context = await web.browser.newContext(options);
+        try {
+          const page = await openPage(context);
+          await page.addInitScript(recordLayoutShifts);
+          await page.goto(host.url);
+          await waitStatus(page, 's.repaints >= 1');
+          await page.waitForTimeout(300);
+          assert.deepEqual(await page.evaluate(() => window.kvLayoutShifts), [],
+                           `the page moved (${screen}, broken off after ${breakAfter})`);
+          assert.deepEqual(page.errors, []);
+        } finally {
+          await context.close();
+          host.close();
+        }
+      }
+  });
 
   test('the sound comes after the title; no audio runs while it is off; switched on, it plays',
        async () => {
