@@ -84,8 +84,9 @@ async function pageInPieces(breakAfter, holdMs) {
       answer.on('end', () => {
         const text = Buffer.concat(chunks).toString();
         const at = text.indexOf(breakAfter) + breakAfter.length;
-        const {'content-length': length, ...rest} = answer.headers;
-        response.writeHead(answer.statusCode, rest);
+        const sent = {...answer.headers};
+        delete sent['content-length'];  // the length of the whole; it now comes in pieces
+        response.writeHead(answer.statusCode, sent);
         response.write(text.slice(0, at));
         setTimeout(() => response.end(text.slice(at)), holdMs);
       });
