@@ -44,6 +44,41 @@ export const slowLine = {offline: false, latency: 150, downloadThroughput: 1.6e6
 export const fastLine = {offline: false, latency: 60, downloadThroughput: 9e6 / 8,
                          uploadThroughput: 9e6 / 8};
 
+// Every layout shift from the first paint on, as the browser scores it, with what moved from
+// where to where (x, y, width, height): for page.addInitScript, read as window.kvLayoutShifts.
+export function recordLayoutShifts() {
+  window.kvLayoutShifts = [];
+  new PerformanceObserver(list => {
+    const rect = r => [r.x, r.y, r.width, r.height].map(Math.round).join(' ');
+    for (const entry of list.getEntries())
+      if (!entry.hadRecentInput)
+        window.kvLayoutShifts.push({score: entry.value, at: Math.round(entry.startTime),
+                                    moved: entry.sources.map(source => (
+                                        `${source.node?.id || source.node?.nodeName} from ` +
+                                        `${rect(source.previousRect)} to ` +
+                                        `${rect(source.currentRect)}`))});
+  }).observe({type: 'layout-shift', buffered: true});
+}
+
+// For page.evaluate once the title is up: the bytes that crossed the network for the page and
+// every file that had come by the title, when the last of them had come, the title's time (all
+// from the navigation's start), and the bytes of every file so far.
+export function arrival() {
+  const title = Module.kvTitleMs;
+  const page = performance.getEntriesByType('navigation')[0];
+  let bytes = page.transferSize;
+  let lastByte = page.responseEnd;
+  let all = bytes;
+  for (const entry of performance.getEntriesByType('resource')) {
+    all += entry.transferSize;
+    if (entry.responseEnd <= title) {
+      bytes += entry.transferSize;
+      lastByte = Math.max(lastByte, entry.responseEnd);
+    }
+  }
+  return {title, bytes, lastByte, all};
+}
+
 // A page whose console errors and uncaught exceptions are collected for the end of the test.
 export async function openPage(context) {
   const page = await context.newPage();

@@ -11,42 +11,11 @@ import {join} from 'node:path';
 import {describe, test} from 'node:test';
 import {PNG} from 'pngjs';
 
-import {holdUntil, openPage, selectItem, servedPage, siteDir, slowLine, toMenu,
-        waitStatus} from './browser.mjs';
+import {arrival, holdUntil, openPage, recordLayoutShifts, selectItem, servedPage, siteDir,
+        slowLine, toMenu, waitStatus} from './browser.mjs';
 import {servePage} from './page_server.mjs';
 
 const web = servedPage();
-
-// Every layout shift from the first paint on, as the browser scores it, with what moved from
-// where to where (x, y, width, height).
-function recordLayoutShifts() {
-  window.kvLayoutShifts = [];
-  new PerformanceObserver(list => {
-    const rect = r => [r.x, r.y, r.width, r.height].map(Math.round).join(' ');
-    for (const entry of list.getEntries())
-      if (!entry.hadRecentInput)
-        window.kvLayoutShifts.push({score: entry.value, at: Math.round(entry.startTime),
-                                    moved: entry.sources.map(source => (
-                                        `${source.node?.id || source.node?.nodeName} from ` +
-                                        `${rect(source.previousRect)} to ` +
-                                        `${rect(source.currentRect)}`))});
-  }).observe({type: 'layout-shift', buffered: true});
-}
-
-// The bytes that crossed the network for the page and every file that had come by the title,
-// when the last of them had come, and the title's time (all from the navigation's start).
-function arrival() {
-  const title = Module.kvTitleMs;
-  const page = performance.getEntriesByType('navigation')[0];
-  let bytes = page.transferSize;
-  let lastByte = page.responseEnd;
-  for (const entry of performance.getEntriesByType('resource'))
-    if (entry.responseEnd <= title) {
-      bytes += entry.transferSize;
-      lastByte = Math.max(lastByte, entry.responseEnd);
-    }
-  return {title, bytes, lastByte};
-}
 
 // A page of a fresh browser context, opened at `url` (the served site unless told) and waited
 // on until the title is up.

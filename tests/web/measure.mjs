@@ -19,8 +19,8 @@
 import {readdirSync, statSync} from 'node:fs';
 import {join} from 'node:path';
 
-import {contextWithScaling, fastLine, holdUntil, launchBrowser, openPage, siteDir, slowLine,
-        toMenu, waitStatus} from './browser.mjs';
+import {arrival, contextWithScaling, fastLine, holdUntil, launchBrowser, openPage,
+        recordLayoutShifts, siteDir, slowLine, toMenu, waitStatus} from './browser.mjs';
 import {servePage} from './page_server.mjs';
 
 const seconds = Number(process.argv[2] ?? 20);
@@ -49,40 +49,17 @@ function siteFiles() {
 async function loadOnce(line) {
   const context = await browser.newContext({viewport: {width: 1280, height: 720}});
   const page = await openPage(context);
-  await page.addInitScript(() => {
-    window.kvLayoutShift = 0;
-    window.kvShifted = [];
-    const where = node => node ? (node.id ? '#' + node.id : node.nodeName) : '?';
-    const box = r => `${r.x},${r.y} ${r.width}x${r.height}`;
-    new PerformanceObserver(list => {
-      for (const entry of list.getEntries()) {
-        if (entry.hadRecentInput) continue;
-        window.kvLayoutShift += entry.value;
-        // What moved, for finding out why.
-        for (const s of entry.sources ?? [])
-          window.kvShifted.push(`${where(s.node)} at ${entry.startTime.toFixed(0)} ms: ` +
-                                `${box(s.previousRect)} -> ${box(s.currentRect)}`);
-      }
-    }).observe({type: 'layout-shift', buffered: true});
-  });
+  await page.addInitScript(recordLayoutShifts);
   const protocol = await context.newCDPSession(page);
   await protocol.send('Network.enable');
   await protocol.send('Network.emulateNetworkConditions', line);
   await page.goto(server.url, {waitUntil: 'commit'});
   await waitStatus(page, 's.repaints >= 1', 60000);
   await page.waitForFunction(() => Module.kvSounds.decodedMs, null, {timeout: 60000});
-  const result = await page.evaluate(() => {
-    const title = Module.kvTitleMs;
-    let before = performance.getEntriesByType('navigation')[0].transferSize;
-    let all = before;
-    for (const entry of performance.getEntriesByType('resource')) {
-      all += entry.transferSize;
-      if (entry.responseEnd <= title) before += entry.transferSize;
-    }
-    return {title, before, all, soundsArrived: Module.kvSounds.arrivedMs,
-            soundsDecoded: Module.kvSounds.decodedMs, shift: window.kvLayoutShift,
-            shifted: window.kvShifted};
-  });
+  const result = {...await page.evaluate(arrival),
+                  ...await page.evaluate(() => ({soundsArrived: Module.kvSounds.arrivedMs,
+                                                 soundsDecoded: Module.kvSounds.decodedMs,
+                                                 shifts: window.kvLayoutShifts}))};
   await context.close();
   return result;
 }
@@ -93,11 +70,13 @@ async function loading() {
     for (let run = 0; run < loads; ++run) runs.push(await loadOnce(line));
     console.log(`${name}:`);
     for (const r of runs)
-      console.log(`  title ${r.title.toFixed(0)} ms after ${kb(r.before)}; sounds arrived ` +
+      console.log(`  title ${r.title.toFixed(0)} ms after ${kb(r.bytes)}; sounds arrived ` +
                   `${r.soundsArrived.toFixed(0)} ms, decoded ${r.soundsDecoded.toFixed(0)} ms; ` +
-                  `all ${kb(r.all)}; layout shift ${r.shift}`);
+                  `all ${kb(r.all)}; layout shift ` +
+                  `${r.shifts.reduce((sum, shift) => sum + shift.score, 0)}`);
     for (const r of runs)
-      for (const moved of r.shifted) console.log(`    moved: ${moved}`);
+      for (const shift of r.shifts)
+        for (const moved of shift.moved) console.log(`    moved at ${shift.at} ms: ${moved}`);
   }
 }
 
