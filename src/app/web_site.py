@@ -91,24 +91,25 @@ def gzip_bytes(path, data, zopfli):
 
 
 def compress(path, data, tools, kept):
-    """Writes path.gz and path.br where each is smaller than the file, or takes the one kept."""
+    """Writes path.gz and path.br where each is smaller than the file; a form kept from the site
+    before under the same hashed name (the same bytes) is taken as it is."""
     if path.endswith(NOT_COMPRESSED):
         return
     brotli, zopfli = tools
+    makers = {'.gz': lambda: gzip_bytes(path, data, zopfli)}
+    if brotli:
+        makers['.br'] = lambda: subprocess.run([brotli, '--quality=11', '--stdout', path],
+                                               check=True, stdout=subprocess.PIPE).stdout
     name = os.path.basename(path)
-    if name + '.gz' in kept:
-        write(path + '.gz', kept[name + '.gz'])
-    else:
-        packed = gzip_bytes(path, data, zopfli)
+    for suffix in ('.gz', '.br'):
+        if name + suffix in kept:
+            packed = kept[name + suffix]
+        elif suffix in makers:
+            packed = makers[suffix]()
+        else:
+            continue
         if len(packed) < len(data):
-            write(path + '.gz', packed)
-    if name + '.br' in kept:
-        write(path + '.br', kept[name + '.br'])
-    elif brotli:
-        subprocess.run([brotli, '--quality=11', '--force', '--output=' + path + '.br', path],
-                       check=True)
-        if os.path.getsize(path + '.br') >= len(data):
-            os.remove(path + '.br')
+            write(path + suffix, packed)
 
 
 def write(path, data):
